@@ -1,0 +1,1 @@
+namespace DxLib { int KitPlaceholder() { return 0; } }
