@@ -1,0 +1,98 @@
+#include "ShiftJis.hpp"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <mutex>
+#include <unordered_map>
+
+namespace DxLib::Internal {
+namespace {
+
+constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
+
+// Texts repeat every frame (labels, counters); a bounded cache keeps iconv off
+// the frame's path without growing without limit on ever-changing numbers.
+constexpr std::size_t kCacheLimit = 4096;
+
+struct Converter {
+  std::mutex mutex;
+  iconv_t handle = reinterpret_cast<iconv_t>(-1);
+  std::unordered_map<std::string, std::string> cache;
+
+  Converter() { handle = iconv_open("UTF-8", "CP932"); }
+  ~Converter() {
+    if (handle != reinterpret_cast<iconv_t>(-1)) iconv_close(handle);
+  }
+
+  // One character of 1 or 2 bytes; false when iconv cannot map it.
+  bool ConvertOne(const char* bytes, std::size_t length, std::string& out) {
+    if (handle == reinterpret_cast<iconv_t>(-1)) return false;
+    char input[2] = {bytes[0], length > 1 ? bytes[1] : '\0'};
+    char output[16];
+    char* in = input;
+    char* outPtr = output;
+    std::size_t inLeft = length;
+    std::size_t outLeft = sizeof output;
+    iconv(handle, nullptr, nullptr, nullptr, nullptr);  // reset the shift state
+    const std::size_t result = iconv(handle, &in, &inLeft, &outPtr, &outLeft);
+    if (result == static_cast<std::size_t>(-1) || inLeft != 0) return false;
+    out.append(output, static_cast<std::size_t>(outPtr - output));
+    return true;
+  }
+
+  std::string Convert(const char* bytes, std::size_t count) {
+    std::string out;
+    out.reserve(count * 3 / 2 + 4);
+    std::size_t i = 0;
+    while (i < count) {
+      const auto lead = static_cast<unsigned char>(bytes[i]);
+      if (lead < 0x80) {  // ASCII, including NUL, maps to itself
+        out.push_back(static_cast<char>(lead));
+        ++i;
+        continue;
+      }
+      const std::size_t length = CharLength(lead);
+      if (i + length > count) {  // a lead byte cut off at the end
+        out += kReplacement;
+        break;
+      }
+      if (!ConvertOne(bytes + i, length, out)) {
+        out += kReplacement;
+        // An invalid pair loses only its lead byte: the second byte may start
+        // the next character (an ASCII byte, for one).
+        i += 1;
+        continue;
+      }
+      i += length;
+    }
+    return out;
+  }
+};
+
+Converter& TheConverter() {
+  static Converter converter;
+  return converter;
+}
+
+}  // namespace
+
+std::size_t CharLength(unsigned char lead) {
+  return ((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC)) ? 2 : 1;
+}
+
+std::string ToUtf8(const char* bytes, std::size_t count) {
+  if (bytes == nullptr || count == 0) return {};
+  Converter& converter = TheConverter();
+  std::string key(bytes, count);
+  std::lock_guard lock(converter.mutex);
+  if (auto found = converter.cache.find(key); found != converter.cache.end()) return found->second;
+  std::string converted = converter.Convert(bytes, count);
+  if (converter.cache.size() >= kCacheLimit) converter.cache.clear();
+  converter.cache.emplace(std::move(key), converted);
+  return converted;
+}
+
+std::string ToUtf8(std::string_view bytes) { return ToUtf8(bytes.data(), bytes.size()); }
+
+}  // namespace DxLib::Internal
