@@ -21,6 +21,12 @@ bool IsInitialised();
 // TARVELLE_HEADLESS=1 or DxLib::Test::SetHeadless.
 bool IsHeadless();
 
+// Registers a function that DxLib_End calls before it destroys the renderer
+// and quits SDL (to free fonts, glyph textures and the like). Registering the
+// same function again does nothing; the functions run in reverse order of
+// registration, and stay registered for later DxLib_Init/DxLib_End pairs.
+void RegisterShutdown(void (*release)());
+
 // Aborts with a clear message on standard error when called from a thread
 // other than the one that called DxLib_Init (once the kit is initialised).
 void CheckMainThread(const char* function);

@@ -1,0 +1,315 @@
+// Images, shapes, colours and the draw state.
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "DxLib.h"
+#include "KitSession.hpp"
+#include "ShiftJis.hpp"
+
+namespace DxLib::Internal {
+namespace {
+
+// Larger than any picture a screen of this size needs, small enough that a
+// damaged header cannot make us allocate gigabytes.
+constexpr png_uint_32 kMaxImageSide = 8192;
+constexpr long kMaxFileBytes = 64L * 1024 * 1024;
+
+struct Image {
+  SDL_Texture* texture = nullptr;  // straight alpha, as the file has it
+  SDL_Texture* opaque = nullptr;   // made on the first draw that ignores alpha
+  int width = 0, height = 0;
+  std::vector<Uint32> pixels;      // kept to make `opaque` when needed
+};
+
+DrawState g_draw;
+// Handles are never reused, not even across DxLib_End and DxLib_Init: a
+// stale handle then fails instead of drawing another image.
+int g_nextHandle = 1;
+int g_firstHandleOfSession = 1;
+std::vector<Image> g_images;
+
+Image* FindImage(int handle) {
+  if (handle < g_firstHandleOfSession) return nullptr;
+  const auto index = static_cast<std::size_t>(handle - g_firstHandleOfSession);
+  return index < g_images.size() ? &g_images[index] : nullptr;
+}
+
+// The texture for a draw with or without the image's own alpha.
+SDL_Texture* TextureFor(Image& image, bool useAlpha) {
+  if (useAlpha) return image.texture;
+  if (image.opaque == nullptr) {
+    std::vector<Uint32> solid(image.pixels);
+    for (Uint32& pixel : solid) pixel |= 0xFF000000u;
+    image.opaque = SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width,
+                                     image.height);
+    if (image.opaque == nullptr) return nullptr;
+    SDL_UpdateTexture(image.opaque, nullptr, solid.data(), image.width * 4);
+  }
+  return image.opaque;
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
+  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!file) return false;
+  if (std::fseek(file.get(), 0, SEEK_END) != 0) return false;
+  const long size = std::ftell(file.get());
+  if (size <= 0 || size > kMaxFileBytes) return false;
+  if (std::fseek(file.get(), 0, SEEK_SET) != 0) return false;
+  bytes.resize(static_cast<std::size_t>(size));
+  return std::fread(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
+}
+
+// Decodes a PNG into ARGB8888 pixels (straight alpha). False for anything that
+// is not a complete, sensible PNG.
+bool DecodePng(const std::vector<unsigned char>& bytes, Image& out) {
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) == 0) return false;
+  if (png.width == 0 || png.height == 0 || png.width > kMaxImageSide || png.height > kMaxImageSide) {
+    png_image_free(&png);
+    return false;
+  }
+  // BGRA bytes in memory are ARGB8888 words on a little-endian machine.
+  png.format = PNG_FORMAT_BGRA;
+  out.width = static_cast<int>(png.width);
+  out.height = static_cast<int>(png.height);
+  out.pixels.assign(static_cast<std::size_t>(out.width) * out.height, 0);
+  if (png_image_finish_read(&png, nullptr, out.pixels.data(), out.width * 4, nullptr) == 0) {
+    png_image_free(&png);
+    return false;
+  }
+  return true;
+}
+
+SDL_Rect Normalised(int x1, int y1, int x2, int y2) {
+  return SDL_Rect{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
+}
+
+int DrawImage(int handle, bool useAlpha, const SDL_FRect& rect, SDL_RendererFlip flip) {
+  Image* image = FindImage(handle);
+  if (image == nullptr) return -1;
+  SDL_Texture* texture = TextureFor(*image, useAlpha);
+  if (texture == nullptr) return -1;
+  if (rect.w <= 0 || rect.h <= 0) return 0;
+  ApplyDrawState(texture, useAlpha, true);
+  return SDL_RenderCopyExF(Renderer(), texture, nullptr, &rect, 0.0, nullptr, flip) == 0 ? 0 : -1;
+}
+
+}  // namespace
+
+void ResetDrawState() { g_draw = DrawState{}; }
+const DrawState& CurrentDrawState() { return g_draw; }
+
+void ReleaseImages() {
+  for (Image& image : g_images) {
+    if (image.texture != nullptr) SDL_DestroyTexture(image.texture);
+    if (image.opaque != nullptr) SDL_DestroyTexture(image.opaque);
+  }
+  g_images.clear();
+  g_firstHandleOfSession = g_nextHandle;
+}
+
+void ApplyDrawState(SDL_Texture* texture, bool useAlpha, bool useBright) {
+  const bool alphaBlend = g_draw.blendMode == DX_BLENDMODE_ALPHA;
+  SDL_SetTextureBlendMode(texture, (useAlpha || alphaBlend) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(alphaBlend ? g_draw.blendParam : 255));
+  if (useBright) {
+    SDL_SetTextureColorMod(texture, static_cast<Uint8>(g_draw.brightRed), static_cast<Uint8>(g_draw.brightGreen),
+                           static_cast<Uint8>(g_draw.brightBlue));
+  } else {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+  }
+  SDL_SetTextureScaleMode(texture, g_draw.drawMode == DX_DRAWMODE_BILINEAR ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+SDL_Color ShapeColour(SDL_Color colour) {
+  const bool alphaBlend = g_draw.blendMode == DX_BLENDMODE_ALPHA;
+  SDL_SetRenderDrawBlendMode(Renderer(), alphaBlend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  colour.a = static_cast<Uint8>(alphaBlend ? g_draw.blendParam : 255);
+  return colour;
+}
+
+bool DecodeColour(unsigned int colour, SDL_Color& out) {
+  if (colour == 0) return false;
+  out = SDL_Color{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8), static_cast<Uint8>(colour), 255};
+  return true;
+}
+
+}  // namespace DxLib::Internal
+
+namespace DxLib {
+
+using namespace Internal;
+
+int LoadGraph(const char* fileName, int /*notUse3DFlag*/) {
+  if (!Ready("LoadGraph") || fileName == nullptr) return -1;
+  std::vector<unsigned char> bytes;
+  Image image;
+  if (!ReadWholeFile(ToUtf8(fileName, std::strlen(fileName)), bytes) || !DecodePng(bytes, image)) return -1;
+  image.texture = SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width,
+                                    image.height);
+  if (image.texture == nullptr) return -1;
+  if (SDL_UpdateTexture(image.texture, nullptr, image.pixels.data(), image.width * 4) != 0) {
+    SDL_DestroyTexture(image.texture);
+    return -1;
+  }
+  g_images.push_back(std::move(image));
+  return g_nextHandle++;
+}
+
+int GetGraphSize(int graphHandle, int* sizeX, int* sizeY) {
+  if (!Ready("GetGraphSize")) return -1;
+  const Image* image = FindImage(graphHandle);
+  if (image == nullptr) return -1;
+  if (sizeX != nullptr) *sizeX = image->width;
+  if (sizeY != nullptr) *sizeY = image->height;
+  return 0;
+}
+
+int DrawGraph(int x, int y, int graphHandle, int transFlag) {
+  if (!Ready("DrawGraph")) return -1;
+  const Image* image = FindImage(graphHandle);
+  const SDL_FRect rect{static_cast<float>(x), static_cast<float>(y), image ? static_cast<float>(image->width) : 0.0f,
+                       image ? static_cast<float>(image->height) : 0.0f};
+  const int result = DrawImage(graphHandle, transFlag != FALSE, rect, SDL_FLIP_NONE);
+  if (IsRecording()) Record("DrawGraph", {double(x), double(y), double(graphHandle), double(transFlag)}, result);
+  return result;
+}
+
+int DrawExtendGraph(int x1, int y1, int x2, int y2, int graphHandle, int transFlag) {
+  if (!Ready("DrawExtendGraph")) return -1;
+  const SDL_Rect r = Normalised(x1, y1, x2, y2);
+  const int flip = (x2 < x1 ? SDL_FLIP_HORIZONTAL : 0) | (y2 < y1 ? SDL_FLIP_VERTICAL : 0);
+  const SDL_FRect rect{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+  const int result =
+      DrawImage(graphHandle, transFlag != FALSE, rect, static_cast<SDL_RendererFlip>(flip));
+  if (IsRecording()) {
+    Record("DrawExtendGraph", {double(x1), double(y1), double(x2), double(y2), double(graphHandle), double(transFlag)},
+           result);
+  }
+  return result;
+}
+
+int DrawExtendGraphF(float x1f, float y1f, float x2f, float y2f, int graphHandle, int transFlag) {
+  if (!Ready("DrawExtendGraphF")) return -1;
+  const int flip = (x2f < x1f ? SDL_FLIP_HORIZONTAL : 0) | (y2f < y1f ? SDL_FLIP_VERTICAL : 0);
+  const SDL_FRect rect{std::min(x1f, x2f), std::min(y1f, y2f), std::fabs(x2f - x1f), std::fabs(y2f - y1f)};
+  const int result =
+      DrawImage(graphHandle, transFlag != FALSE, rect, static_cast<SDL_RendererFlip>(flip));
+  if (IsRecording()) {
+    Record("DrawExtendGraphF", {double(x1f), double(y1f), double(x2f), double(y2f), double(graphHandle), double(transFlag)},
+           result);
+  }
+  return result;
+}
+
+int SetDrawMode(int drawMode) {
+  if (!Ready("SetDrawMode")) return -1;
+  int result = -1;
+  if (drawMode == DX_DRAWMODE_NEAREST || drawMode == DX_DRAWMODE_BILINEAR) {
+    g_draw.drawMode = drawMode;
+    result = 0;
+  }
+  if (IsRecording()) Record("SetDrawMode", {double(drawMode)}, result);
+  return result;
+}
+
+// A still image is no movie: there is nothing to play, and it is never playing.
+int PlayMovieToGraph(int graphHandle, int /*playType*/, int /*sysPlay*/) {
+  if (!Ready("PlayMovieToGraph")) return -1;
+  return FindImage(graphHandle) != nullptr ? 0 : -1;
+}
+
+int GetMovieStateToGraph(int graphHandle) {
+  if (!Ready("GetMovieStateToGraph")) return -1;
+  return FindImage(graphHandle) != nullptr ? 0 : -1;
+}
+
+unsigned int GetColor(int red, int green, int blue) {
+  const auto channel = [](int value) { return static_cast<unsigned int>(std::clamp(value, 0, 255)); };
+  // The top byte keeps black apart from 0, the game's "no colour".
+  return 0xFF000000u | channel(red) << 16 | channel(green) << 8 | channel(blue);
+}
+
+int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int fillFlag) {
+  if (!Ready("DrawBox")) return -1;
+  SDL_Color decoded;
+  int result = 0;
+  const SDL_Rect r = Normalised(x1, y1, x2, y2);
+  if (DecodeColour(colour, decoded) && r.w > 0 && r.h > 0) {
+    const SDL_Color c = ShapeColour(decoded);
+    SDL_Renderer* renderer = Renderer();
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    if (fillFlag != FALSE || r.w <= 2 || r.h <= 2) {
+      result = SDL_RenderFillRect(renderer, &r);
+    } else {
+      // Four edges that do not overlap, so that a translucent outline has no
+      // darker corners.
+      const SDL_Rect edges[4] = {{r.x, r.y, r.w, 1},
+                                 {r.x, r.y + r.h - 1, r.w, 1},
+                                 {r.x, r.y + 1, 1, r.h - 2},
+                                 {r.x + r.w - 1, r.y + 1, 1, r.h - 2}};
+      result = SDL_RenderFillRects(renderer, edges, 4);
+    }
+    result = result == 0 ? 0 : -1;
+  }
+  if (IsRecording()) Record("DrawBox", {double(x1), double(y1), double(x2), double(y2), double(colour), double(fillFlag)}, result);
+  return result;
+}
+
+int DrawTriangle(int x1, int y1, int x2, int y2, int x3, int y3, unsigned int colour, int fillFlag) {
+  if (!Ready("DrawTriangle")) return -1;
+  SDL_Color decoded;
+  int result = 0;
+  if (DecodeColour(colour, decoded)) {
+    const SDL_Color c = ShapeColour(decoded);
+    SDL_Renderer* renderer = Renderer();
+    if (fillFlag != FALSE) {
+      const SDL_Vertex vertices[3] = {{{float(x1), float(y1)}, c, {0, 0}},
+                                      {{float(x2), float(y2)}, c, {0, 0}},
+                                      {{float(x3), float(y3)}, c, {0, 0}}};
+      result = SDL_RenderGeometry(renderer, nullptr, vertices, 3, nullptr, 0);
+    } else {
+      SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+      const SDL_Point points[4] = {{x1, y1}, {x2, y2}, {x3, y3}, {x1, y1}};
+      result = SDL_RenderDrawLines(renderer, points, 4);
+    }
+    result = result == 0 ? 0 : -1;
+  }
+  if (IsRecording()) {
+    Record("DrawTriangle",
+           {double(x1), double(y1), double(x2), double(y2), double(x3), double(y3), double(colour), double(fillFlag)},
+           result);
+  }
+  return result;
+}
+
+int SetDrawBlendMode(int blendMode, int blendParam) {
+  if (!Ready("SetDrawBlendMode")) return -1;
+  int result = -1;
+  if (blendMode == DX_BLENDMODE_NOBLEND || blendMode == DX_BLENDMODE_ALPHA) {
+    g_draw.blendMode = blendMode;
+    g_draw.blendParam = std::clamp(blendParam, 0, 255);
+    result = 0;
+  }
+  if (IsRecording()) Record("SetDrawBlendMode", {double(blendMode), double(blendParam)}, result);
+  return result;
+}
+
+int SetDrawBright(int redBright, int greenBright, int blueBright) {
+  if (!Ready("SetDrawBright")) return -1;
+  g_draw.brightRed = std::clamp(redBright, 0, 255);
+  g_draw.brightGreen = std::clamp(greenBright, 0, 255);
+  g_draw.brightBlue = std::clamp(blueBright, 0, 255);
+  if (IsRecording()) Record("SetDrawBright", {double(redBright), double(greenBright), double(blueBright)}, 0);
+  return 0;
+}
+
+}  // namespace DxLib
