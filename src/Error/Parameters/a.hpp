@@ -1,0 +1,2 @@
+#pragma once
+#include "Error/Parameters/a_Body.hpp"

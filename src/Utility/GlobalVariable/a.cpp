@@ -1,0 +1,1 @@
+#include "Utility/GlobalVariable/a_Body.hpp"
