@@ -101,6 +101,34 @@ const std::vector<DrawCall>& RecordedCalls();
 std::vector<DrawCall> TakeRecordedCalls();
 
 // --- Quit question (kit text) ----------------------------------------------
-// The scripted answer of the quit question lives here.
+// Headless, MessageBoxA shows nothing and returns this answer (IDYES or IDNO;
+// anything else counts as IDNO). The default is IDNO: a close that a test
+// did not mean to answer keeps the program running.
+void SetQuitAnswer(int answer);
+// Makes SDL's own message box count as failed, so that the question is drawn
+// in the game's window, as on a display where SDL's box cannot be shown.
+// Headless, the drawn question then goes into the back buffer instead of
+// being answered by SetQuitAnswer; it gives up with that answer after 600
+// frames without an answer.
+void SetDrawnQuestion(bool on);
+// Called on every frame of the drawn question, after it is drawn into the
+// back buffer (ReadFrame and SaveFramePng see it) and before it is shown;
+// `frame` counts from 0. Empty function: none.
+void SetQuestionFrameCallback(std::function<void(long frame)> callback);
+// Queues input for the drawn question, as a player would give it: a press
+// and release of a key (KEY_INPUT_Y, _N, _RETURN or _ESCAPE; others are
+// ignored), a left click on its yes or no button, or a click of the window's
+// close button.
+void PushQuestionKey(int keyCode);
+void PushQuestionClick(bool yes);
+void PushQuestionClose();
+// Every question asked since the last call, oldest first.
+struct Question {
+  std::string text, caption;  // in UTF-8
+  unsigned int type = 0;
+  int answer = 0;             // IDYES or IDNO
+  std::string shownBy;        // "scripted", "system", "drawn" or "none"
+};
+std::vector<Question> TakeQuestions();
 
 }  // namespace DxLib::Test

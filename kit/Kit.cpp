@@ -325,6 +325,15 @@ int DxLib_Init() {
   SDL_RenderClear(s.renderer);
   SDL_ShowCursor(setup.mouseShown ? SDL_ENABLE : SDL_DISABLE);
 
+  // Text (kit text units): without a Japanese face the game's texts would be
+  // squares, so the start fails; StartText says why on standard error.
+  if (!StartText()) {
+    std::fprintf(stderr, "DxLib_Init: no usable Japanese font\n");
+    std::fflush(stderr);
+    DestroySession();
+    return -1;
+  }
+
   g_terminate = 0;
   InstallSignalHandlers();
   ResetDrawState();

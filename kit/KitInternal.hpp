@@ -98,4 +98,13 @@ int KeyCodeFromScancode(SDL_Scancode scancode);
 // should give up and let ProcessMessage end the loop.
 bool TerminationRequested();
 
+// --- Text (kit text units: Text.cpp, Font.cpp, MessageBox.cpp) ------------
+
+// Starts SDL2_ttf and opens the Japanese face, once per DxLib_Init (DxLib_End
+// stops it again through RegisterShutdown). False, with the reason on
+// standard error, when no usable Japanese face is installed.
+bool StartText();
+// Puts the quit question's test hooks back to their defaults (Test::Reset).
+void ResetQuestionHooks();
+
 }  // namespace DxLib::Internal

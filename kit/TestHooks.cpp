@@ -42,6 +42,7 @@ using namespace Internal;
 void Reset() {
   CheckMainThread("Test::Reset");
   TheHooks() = Hooks{};
+  ResetQuestionHooks();
 }
 
 void SetHeadless(std::optional<bool> headless) { TheHooks().headless = headless; }

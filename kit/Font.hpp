@@ -1,0 +1,114 @@
+// Fonts and glyphs of the kit: one Japanese face, found through fontconfig,
+// opened by SDL2_ttf at each pixel size the game asks for, with the advances
+// and rendered glyphs of every character cached per size.
+//
+// Main thread only, like the rest of the kit.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace DxLib::Internal {
+
+// The font file of the Japanese face and its index inside the file.
+struct FaceFile {
+  std::string path;
+  int index = 0;
+};
+
+// Finds the face through fontconfig, once per process. A face counts only if
+// it covers kana and kanji; null when none does. The first failed lookup
+// prints why on standard error.
+const FaceFile* JapaneseFace();
+
+// The text part of DxLib_Init: SDL2_ttf and the face. False (with the
+// reason on standard error) when there is no usable Japanese face.
+bool TextInit();
+// The text part of DxLib_End: every font and glyph texture is released,
+// which must happen before the renderer goes. Harmless when not started.
+void TextEnd();
+
+inline constexpr int kDefaultFontSize = 16;
+// Sizes are kept to what a glyph texture can hold; the game uses 16 to 50.
+inline constexpr int kMaxFontSize = 400;
+
+// Unicode code points of a CP932 text of exactly `count` bytes, through the
+// kit's one converter. Bytes that do not convert come out as whatever the
+// converter substitutes; a text never yields more code points than bytes.
+std::u32string CodePoints(const char* bytes, std::size_t count);
+
+// A rendered glyph: a white anti-aliased image with its alpha, to be tinted
+// by colour modulation. `texture` is null for a glyph with no ink (a space).
+struct GlyphImage {
+  SDL_Texture* texture = nullptr;
+  int offsetX = 0;  // from the pen position to the image's left edge
+  int width = 0;
+  int height = 0;
+};
+
+// The face at one pixel size. Advances and glyph images are cached on first
+// use, so measuring or drawing a text again costs lookups only.
+class Font {
+ public:
+  Font(TTF_Font* ttf, int size);
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  int Size() const { return size_; }
+  int Height() const { return height_; }
+  // The horizontal advance of one character, kerning off.
+  int Advance(char32_t codePoint);
+  // The sum of the advances.
+  int Width(std::u32string_view text);
+  // The glyph's image for `renderer`, rendered on first use.
+  const GlyphImage& Glyph(SDL_Renderer* renderer, char32_t codePoint);
+  // Draws `text` with the top-left of the line at (x, y) on the renderer's
+  // current target, tinted `colour` at `alpha` (255 opaque). Returns the
+  // width drawn.
+  int Draw(SDL_Renderer* renderer, int x, int y, std::u32string_view text, SDL_Color colour,
+           Uint8 alpha);
+  // Drops the glyph textures (they belong to one renderer); advances stay.
+  void ReleaseTextures();
+
+ private:
+  TTF_Font* ttf_;
+  int size_;
+  int height_;
+  std::unordered_map<char32_t, int> advances_;
+  std::unordered_map<char32_t, GlyphImage> glyphs_;
+  SDL_Renderer* glyphRenderer_ = nullptr;
+};
+
+// Every font of the run, by pixel size, and the handles that
+// CreateFontToHandle gave out. Handles are 1 or more and never reused.
+class FontTable {
+ public:
+  // The font of `size` pixels, opened on first use; null only without a face.
+  Font* BySize(int size);
+  // A new handle to the face at `size` (clamped to 1..kMaxFontSize; a size
+  // below 1 means the default size). -1 without a face.
+  int CreateHandle(int size);
+  // The font behind a handle; null for an unknown handle.
+  Font* ByHandle(int handle);
+  void ReleaseTextures();
+  // Closes every font; the handles stay valid for a later start.
+  void Clear();
+
+ private:
+  std::map<int, std::unique_ptr<Font>> fonts_;
+  std::vector<int> handleSizes_;  // handle h has size handleSizes_[h - 1]
+};
+
+// The one table of the kit.
+FontTable& Fonts();
+
+}  // namespace DxLib::Internal
