@@ -126,7 +126,14 @@ void ApplyDrawState(SDL_Texture* texture, bool useAlpha, bool useBright) {
   } else {
     SDL_SetTextureColorMod(texture, 255, 255, 255);
   }
-  SDL_SetTextureScaleMode(texture, g_draw.drawMode == DX_DRAWMODE_BILINEAR ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  // Colour, alpha and blend mode travel with each queued draw, but the scale
+  // mode is read when the queue runs: draws already queued must run first.
+  const SDL_ScaleMode wanted = g_draw.drawMode == DX_DRAWMODE_BILINEAR ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+  SDL_ScaleMode current = SDL_ScaleModeNearest;
+  if (SDL_GetTextureScaleMode(texture, &current) != 0 || current != wanted) {
+    SDL_RenderFlush(Renderer());
+    SDL_SetTextureScaleMode(texture, wanted);
+  }
 }
 
 SDL_Color ShapeColour(SDL_Color colour) {

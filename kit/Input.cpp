@@ -117,7 +117,7 @@ int GetHitKeyStateAll(char* keyStateArray) {
     }
     return 0;
   }
-  for (std::size_t i = 0; i < g_held.size(); ++i) keyStateArray[i] = (g_held[i] && !IsHeadless()) ? 1 : 0;
+  for (std::size_t i = 0; i < g_held.size(); ++i) keyStateArray[i] = g_held[i] ? 1 : 0;
   return 0;
 }
 

@@ -59,9 +59,10 @@ struct Converter {
       }
       if (!ConvertOne(bytes + i, length, out)) {
         out += kReplacement;
-        // An invalid pair loses only its lead byte: the second byte may start
-        // the next character (an ASCII byte, for one).
-        i += 1;
+        // A pair that maps to nothing is one broken character, unless its
+        // second byte is ASCII: that one is kept, as it may be a real "\\" or
+        // letter after a stray lead byte.
+        i += (length == 2 && static_cast<unsigned char>(bytes[i + 1]) >= 0x80) ? 2 : 1;
         continue;
       }
       i += length;

@@ -1,0 +1,320 @@
+// The kit's text: widths, Shift-JIS handling, drawing, fonts and the quit
+// question, headless.
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Font.hpp"
+#include "ShiftJis.hpp"
+#include "KitInternal.hpp"
+#include "kit/KitFixture.hpp"
+
+namespace {
+
+using namespace DxLib;
+namespace DxTest = DxLib::Test;
+using kit_test::KitTest;
+using kit_test::Pixel;
+using kit_test::Rgba;
+
+// The face's own advance of a code point at a pixel size, read with SDL_ttf
+// apart from the kit's cache.
+int FaceAdvance(int size, char32_t c) {
+  const DxLib::Internal::FaceFile* face = DxLib::Internal::JapaneseFace();
+  if (!face) return -1;
+  TTF_Font* font = TTF_OpenFontIndex(face->path.c_str(), size, face->index);
+  if (!font) return -1;
+  TTF_SetFontKerning(font, 0);
+  int minx, maxx, miny, maxy, advance = -1;
+  TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &advance);
+  TTF_CloseFont(font);
+  return advance;
+}
+
+int Width(const char* text, int handle = -1) {
+  const int bytes = static_cast<int>(std::strlen(text));
+  return handle == -1 ? GetDrawStringWidth(text, bytes) : GetDrawStringWidthToHandle(text, bytes, handle);
+}
+
+// Pixels of a rectangle that are not black.
+int InkIn(int x0, int y0, int x1, int y1) {
+  const DxTest::Frame frame = DxTest::ReadFrame();
+  int ink = 0;
+  for (int y = std::max(y0, 0); y < std::min(y1, frame.height); ++y) {
+    for (int x = std::max(x0, 0); x < std::min(x1, frame.width); ++x) {
+      const Rgba p = frame.At(x, y);
+      if (p.r || p.g || p.b) ++ink;
+    }
+  }
+  return ink;
+}
+
+using TextTest = KitTest;
+
+TEST_F(TextTest, WidthsAreSumsOfTheFacesAdvances) {
+  const int small = CreateFontToHandle("title small font", 30, 3, 2, -1, -1, 0, -1);
+  const int big = CreateFontToHandle("title big font", 50, 3, 2, -1, -1, 0, -1);
+  ASSERT_GE(small, 1);
+  ASSERT_GE(big, 1);
+  EXPECT_NE(small, big);
+
+  // The menus are laid out for a face whose full-width characters are one em
+  // and whose ASCII is half an em.
+  EXPECT_EQ(Width("ノンシンギュラー", small), 240);
+  EXPECT_EQ(Width("ABC"), 24);
+  EXPECT_EQ(Width("CPU対戦", big), 3 * 25 + 2 * 50);
+  EXPECT_EQ(Width("終了しますか？", small), 7 * 30);
+
+  struct Case {
+    const char* text;
+    std::u32string codePoints;
+    int size;
+    int handle;
+  };
+  const std::vector<Case> cases = {
+      {"Error 42: f()", U"Error 42: f()", 16, -1},
+      {"１人練習", U"１人練習", 50, big},
+      {"レベル：%s", U"レベル：%s", 16, -1},
+      {"たるべ！ or たるべ…", U"たるべ！ or たるべ…", 30, small},
+  };
+  for (const Case& c : cases) {
+    int expected = 0;
+    for (char32_t cp : c.codePoints) expected += FaceAdvance(c.size, cp);
+    EXPECT_EQ(Width(c.text, c.handle), expected) << c.size << " px";
+    // Text boxes measure character by character; the sum must be the whole.
+    int sum = 0;
+    for (std::size_t i = 0; c.text[i];) {
+      const std::size_t n = DxLib::Internal::CharLength(static_cast<unsigned char>(c.text[i]));
+      sum += c.handle == -1 ? GetDrawStringWidth(c.text + i, static_cast<int>(n))
+                            : GetDrawStringWidthToHandle(c.text + i, static_cast<int>(n), c.handle);
+      i += n;
+    }
+    EXPECT_EQ(sum, expected);
+  }
+}
+
+TEST_F(TextTest, WidthTakesExactlyTheBytesGiven) {
+  EXPECT_EQ(GetDrawStringWidth("ABCDEF", 3), 24);
+  EXPECT_EQ(GetDrawStringWidth("ABCDEF", 0), 0);
+  // Not terminated at the count: a heap block of exactly four bytes, so that
+  // a read past them shows under AddressSanitizer.
+  std::vector<char> bytes = {'W', 'x', 'y', 'z'};
+  std::unique_ptr<char[]> exact(new char[bytes.size()]);
+  std::memcpy(exact.get(), bytes.data(), bytes.size());
+  EXPECT_EQ(GetDrawStringWidth(exact.get(), 4), 32);
+  // "ソ" and "表" end in 0x5C, which is '\' only outside a character.
+  const char so[] = "ソ表";
+  ASSERT_EQ(so[1], '\\');
+  EXPECT_EQ(GetDrawStringWidth(so, 4), 32);
+  EXPECT_EQ(GetDrawStringWidth(so, 2), 16);
+}
+
+TEST_F(TextTest, BrokenShiftJisIsMeasuredWithoutReadingPastTheCount) {
+  const int replacement = FaceAdvance(16, U'\uFFFD');
+  // A lone lead byte, alone in its own exact block.
+  std::unique_ptr<char[]> lead(new char[1]{'\x83'});
+  EXPECT_EQ(GetDrawStringWidth(lead.get(), 1), replacement);
+  EXPECT_EQ(GetDrawStringWidth("A\x83", 2), 8 + replacement);
+  // "ソ" cut after its lead byte.
+  EXPECT_EQ(GetDrawStringWidth("ソA", 1), replacement);
+  // Invalid pairs: a lead byte before a space, and an unassigned row. The
+  // second byte stays a character of its own.
+  EXPECT_EQ(GetDrawStringWidth("\x81 ", 2), replacement + 8);
+  EXPECT_EQ(GetDrawStringWidth("\x85\x40", 2), replacement + 8);
+  // Drawing them is as safe.
+  EXPECT_EQ(DrawString(10, 10, "\x81 A\x85\x40\x83", GetColor(255, 255, 255)), 0);
+}
+
+TEST_F(TextTest, BadCallsFail) {
+  EXPECT_EQ(GetDrawStringWidth(nullptr, 3), -1);
+  EXPECT_EQ(GetDrawStringWidth("ABC", -1), -1);
+  EXPECT_EQ(GetDrawStringWidthToHandle("ABC", 3, 9999), -1);
+  EXPECT_EQ(DrawStringToHandle(0, 0, "ABC", GetColor(255, 255, 255), 9999), -1);
+  EXPECT_EQ(DrawString(0, 0, nullptr, GetColor(255, 255, 255)), -1);
+  EXPECT_EQ(InkIn(0, 0, kit_test::kWidth, kit_test::kHeight), 0);
+  // Any size gives a font; below 1 it is the default size.
+  const int tiny = CreateFontToHandle("any", 0, 3);
+  EXPECT_EQ(GetDrawStringWidthToHandle("AB", 2, tiny), 16);
+  EXPECT_GE(CreateFontToHandle("any", 100000, 9), 1);
+}
+
+TEST(TextBeforeInit, CallsFail) {
+  DxTest::Reset();
+  EXPECT_EQ(GetDrawStringWidth("ABC", 3), -1);
+  EXPECT_EQ(DrawString(0, 0, "ABC", 1), -1);
+  EXPECT_EQ(CreateFontToHandle("x", 16, 3), -1);
+  EXPECT_EQ(MessageBoxA(nullptr, "Tarvelleを終了しますか？", "Tarvelle", MB_YESNO), IDNO);
+  const auto asked = DxTest::TakeQuestions();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].shownBy, "none");
+}
+
+TEST_F(TextTest, TextIsDrawnFromTheTopLeftOfItsLine) {
+  const unsigned int white = GetColor(255, 255, 255);
+  const int handle = CreateFontToHandle("big", 50, 3);
+  // "■" fills most of its em square.
+  ASSERT_EQ(DrawStringToHandle(100, 200, "■", white, handle), 0);
+  EXPECT_EQ(Pixel(125, 225), (Rgba{255, 255, 255, 255}));
+  EXPECT_EQ(InkIn(0, 0, kit_test::kWidth, 200), 0);    // nothing above the line
+  EXPECT_EQ(InkIn(0, 0, 100, kit_test::kHeight), 0);   // nor left of it
+  EXPECT_EQ(InkIn(150, 0, kit_test::kWidth, kit_test::kHeight), 0);  // nor past its advance
+  EXPECT_EQ(InkIn(0, 250, kit_test::kWidth, kit_test::kHeight), 0);  // nor below its height
+
+  ASSERT_EQ(DrawString(300, 300, "ノンシンギュラー", GetColor(255, 0, 0)), 0);
+  EXPECT_GT(InkIn(300, 300, 428, 316), 200);
+  EXPECT_EQ(InkIn(428, 290, kit_test::kWidth, 330), 0);
+  const DxTest::Frame frame = DxTest::ReadFrame();
+  for (int y = 300; y < 316; ++y) {
+    for (int x = 300; x < 428; ++x) EXPECT_EQ(frame.At(x, y).g, 0) << "red text has no green";
+  }
+}
+
+TEST_F(TextTest, TextObeysTheBlendMode) {
+  const unsigned int white = GetColor(255, 255, 255);
+  const int handle = CreateFontToHandle("big", 50, 3);
+  ASSERT_EQ(SetDrawBlendMode(DX_BLENDMODE_ALPHA, 128), 0);
+  ASSERT_EQ(DrawStringToHandle(100, 100, "■", white, handle), 0);
+  ASSERT_EQ(SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 128), 0);
+  ASSERT_EQ(DrawStringToHandle(200, 100, "■", white, handle), 0);
+  const Rgba translucent = Pixel(125, 125);
+  EXPECT_NEAR(translucent.r, 128, 2);
+  EXPECT_EQ(translucent.r, translucent.g);
+  EXPECT_EQ(Pixel(225, 125), (Rgba{255, 255, 255, 255}));
+
+  // Alpha 0 and the colourless value draw nothing.
+  ClearDrawScreen();
+  SetDrawBlendMode(DX_BLENDMODE_ALPHA, 0);
+  DrawStringToHandle(100, 100, "■", white, handle);
+  SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+  DrawStringToHandle(200, 100, "■", 0, handle);
+  EXPECT_EQ(InkIn(0, 0, kit_test::kWidth, kit_test::kHeight), 0);
+}
+
+TEST_F(TextTest, FormatStringFormatsThenDrawsAndStringNeverFormats) {
+  const unsigned int white = GetColor(255, 255, 255);
+  DxTest::SetRecording(true);
+  ASSERT_EQ(DrawFormatString(10, 20, white, "CPU：%s %d点", "ソ表", 42), 0);
+  ASSERT_EQ(DrawString(10, 60, "100%d%s", white), 0);
+  const auto calls = DxTest::TakeRecordedCalls();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].function, "DrawFormatString");
+  EXPECT_EQ(calls[0].text, reinterpret_cast<const char*>(u8"CPU：ソ表 42点"));
+  EXPECT_EQ(calls[0].args, (std::vector<double>{10, 20, double(white)}));
+  EXPECT_EQ(calls[1].text, "100%d%s");
+
+  // The formatted text looks exactly like the same text drawn plainly.
+  const DxTest::Frame formatted = DxTest::ReadFrame();
+  ClearDrawScreen();
+  DrawString(10, 20, "CPU：ソ表 42点", white);
+  DrawString(10, 60, "100%d%s", white);
+  EXPECT_TRUE(DxTest::ReadFrame().pixels == formatted.pixels);
+
+  // A result longer than the buffer is cut at a whole character.
+  const std::string many(2000, 'x');
+  std::string so;
+  for (int i = 0; i < 1000; ++i) so += "ソ";
+  DxTest::SetRecording(true);
+  EXPECT_EQ(DrawFormatString(0, 0, white, "%s", so.c_str()), 0);
+  EXPECT_EQ(DrawFormatString(0, 0, white, "A%s", so.c_str()), 0);
+  const auto cut = DxTest::TakeRecordedCalls();
+  ASSERT_EQ(cut.size(), 2u);
+  std::string soUtf8;
+  for (int i = 0; i < 511; ++i) soUtf8 += reinterpret_cast<const char*>(u8"ソ");
+  EXPECT_EQ(cut[0].text, soUtf8);
+  EXPECT_EQ(cut[1].text, "A" + soUtf8);
+}
+
+TEST_F(TextTest, GlyphsAreRenderedOnce) {
+  DxLib::Internal::Font* font = DxLib::Internal::Fonts().BySize(16);
+  ASSERT_NE(font, nullptr);
+  DrawString(0, 0, "あ", GetColor(255, 255, 255));
+  SDL_Texture* first = font->Glyph(DxLib::Internal::Renderer(), U'あ').texture;
+  ASSERT_NE(first, nullptr);
+  DrawString(0, 20, "ああ", GetColor(255, 255, 255));
+  EXPECT_EQ(font->Glyph(DxLib::Internal::Renderer(), U'あ').texture, first);
+  EXPECT_EQ(font->Glyph(DxLib::Internal::Renderer(), U' ').texture, nullptr);  // no ink, no texture
+}
+
+// --------------------------------------------------------- quit question
+
+constexpr char kQuestion[] = "Tarvelleを終了しますか？";
+
+TEST_F(TextTest, HeadlessQuitQuestionTakesTheScriptedAnswer) {
+  EXPECT_EQ(MessageBoxA(GetMainWindowHandle(), kQuestion, "Tarvelle", MB_YESNO), IDNO);  // the default
+  DxTest::SetQuitAnswer(IDYES);
+  EXPECT_EQ(MessageBoxA(GetMainWindowHandle(), kQuestion, "Tarvelle", MB_YESNO), IDYES);
+  DxTest::SetQuitAnswer(12345);
+  EXPECT_EQ(MessageBoxA(GetMainWindowHandle(), kQuestion, "Tarvelle", MB_YESNO), IDNO);
+  const auto asked = DxTest::TakeQuestions();
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked[0].text, reinterpret_cast<const char*>(u8"Tarvelleを終了しますか？"));
+  EXPECT_EQ(asked[0].caption, "Tarvelle");
+  EXPECT_EQ(asked[0].type, MB_YESNO);
+  EXPECT_EQ(asked[0].shownBy, "scripted");
+  EXPECT_EQ(asked[1].answer, IDYES);
+  // Reset puts the default back.
+  DxTest::Reset();
+  EXPECT_EQ(MessageBoxA(GetMainWindowHandle(), kQuestion, "Tarvelle", MB_YESNO), IDNO);
+}
+
+TEST_F(TextTest, DrawnQuitQuestionIsAnsweredByKeysClicksAndClose) {
+  struct Case {
+    const char* input;
+    std::function<void()> give;
+    int answer;
+  };
+  const std::vector<Case> cases = {
+      {"Y", [] { DxTest::PushQuestionKey(KEY_INPUT_Y); }, IDYES},
+      {"Return", [] { DxTest::PushQuestionKey(KEY_INPUT_RETURN); }, IDYES},
+      {"N", [] { DxTest::PushQuestionKey(KEY_INPUT_N); }, IDNO},
+      {"Escape", [] { DxTest::PushQuestionKey(KEY_INPUT_ESCAPE); }, IDNO},
+      {"click yes", [] { DxTest::PushQuestionClick(true); }, IDYES},
+      {"click no", [] { DxTest::PushQuestionClick(false); }, IDNO},
+      {"close button", [] { DxTest::PushQuestionClose(); }, IDNO},
+  };
+  DxTest::SetDrawnQuestion(true);
+  DxTest::SetQuitAnswer(IDYES);  // not used by a drawn question that is answered
+  DrawBox(0, 0, kit_test::kWidth, kit_test::kHeight, GetColor(0, 90, 0), TRUE);
+  const DxTest::Frame game = DxTest::ReadFrame();
+
+  for (const Case& c : cases) {
+    long framesShown = 0;
+    bool sawQuestion = false;
+    DxTest::SetQuestionFrameCallback([&](long frame) {
+      framesShown = frame + 1;
+      // The question stands over the darkened game frame.
+      sawQuestion = Pixel(5, 5).g < 90 && InkIn(300, 250, 700, 400) > 0 && Pixel(5, 5).g > 0;
+      if (frame == 2) c.give();
+      // A stray key before the answer does nothing.
+      if (frame == 1) DxTest::PushQuestionKey(KEY_INPUT_B);
+    });
+    EXPECT_EQ(MessageBoxA(GetMainWindowHandle(), kQuestion, "Tarvelle", MB_YESNO), c.answer) << c.input;
+    EXPECT_EQ(framesShown, 3) << c.input;
+    EXPECT_TRUE(sawQuestion) << c.input;
+    EXPECT_TRUE(DxTest::ReadFrame().pixels == game.pixels) << c.input << ": the game's frame comes back";
+    EXPECT_EQ(GetWindowUserCloseFlag(TRUE), FALSE) << c.input;
+    const auto asked = DxTest::TakeQuestions();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].shownBy, "drawn");
+  }
+  // The answering key does not stay held for the game.
+  char keys[256];
+  GetHitKeyStateAll(keys);
+  EXPECT_EQ(keys[KEY_INPUT_RETURN], 0);
+  EXPECT_EQ(keys[KEY_INPUT_Y], 0);
+}
+
+TEST_F(TextTest, UnansweredDrawnQuestionGivesUpHeadless) {
+  DxTest::SetDrawnQuestion(true);
+  long frames = 0;
+  DxTest::SetQuestionFrameCallback([&](long frame) { frames = frame + 1; });
+  EXPECT_EQ(MessageBoxA(GetMainWindowHandle(), kQuestion, "Tarvelle", MB_YESNO), IDNO);
+  EXPECT_EQ(frames, 600);
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// The kit's text in a real window, for a look under a display (Xvfb):
+//
+//   TARVELLE_SHOTS=/tmp/shots xvfb-run -a -s "-screen 0 1280x800x24"
+//       env -u TARVELLE_HEADLESS build/<dir>/tests/kit_text_window_test
+//
+// (one command)
+//
+// saves the frame with Japanese text at 16, 30 and 50 pixels, and the quit
+// question drawn in the window (SDL's own box made to fail), as PNGs of the
+// back buffer and, when ImageMagick's `import` is there, as screenshots of
+// the display. Headless (as under ctest) every test here is skipped.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <unistd.h>
+
+#include "DxLib.h"
+#include "DxLibTest.h"
+
+namespace {
+
+using namespace DxLib;
+namespace DxTest = DxLib::Test;
+
+bool HasDisplay() {
+  const char* headless = std::getenv("TARVELLE_HEADLESS");
+  const char* display = std::getenv("DISPLAY");
+  return display && *display && !(headless && std::string(headless) == "1");
+}
+
+// Saves the back buffer and, if possible, the display as NAME.png and
+// NAME-screen.png in $TARVELLE_SHOTS.
+void Shoot(const std::string& name) {
+  const char* dir = std::getenv("TARVELLE_SHOTS");
+  if (!dir) return;
+  EXPECT_TRUE(DxTest::SaveFramePng(std::string(dir) + "/" + name + ".png"));
+  if (std::system("command -v import >/dev/null 2>&1") == 0) {
+    const std::string command = "import -window root '" + std::string(dir) + "/" + name + "-screen.png'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+  }
+}
+
+class TextWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HasDisplay()) GTEST_SKIP() << "needs a display (run under xvfb-run without TARVELLE_HEADLESS)";
+    DxTest::Reset();
+    DxTest::SetHeadless(false);
+    SetGraphMode(999, 639, 32);
+    SetMainWindowText("Tarvelle");
+    ASSERT_EQ(DxLib_Init(), 0);
+  }
+  void TearDown() override {
+    if (!HasDisplay()) return;
+    DxLib_End();
+    DxTest::Reset();
+  }
+
+  // A frame like the game's: a title, the menu's answers and a field's texts.
+  static void DrawJapaneseFrame() {
+    const unsigned int white = GetColor(255, 255, 255);
+    const int big = CreateFontToHandle("title big font", 50, 3, 2, -1, -1, 0, -1);
+    const int small = CreateFontToHandle("title small font", 30, 3, 2, -1, -1, 0, -1);
+    DrawBox(0, 0, 999, 639, GetColor(20, 40, 70), TRUE);
+    DrawStringToHandle(40, 30, "１人練習　CPU対戦　CPU鑑賞　終了", white, big);
+    DrawStringToHandle(40, 110, "ノンシンギュラー", white, small);
+    DrawBox(40, 145, 40 + GetDrawStringWidthToHandle("ノンシンギュラー", 16, small), 147, GetColor(255, 80, 80), TRUE);
+    DrawStringToHandle(40, 160, "誰と遊ぶ？　レベルは？　たるべ！　たるべ…", GetColor(255, 220, 120), small);
+    DrawString(40, 220, "一時停止中です。再開するにはSpaceキーを、", white);
+    DrawString(40, 240, "中断するにはEscapeキーまたはDeleteキーを押して下さい。", white);
+    DrawFormatString(40, 260, white, "CPU：%s  レベル：%d  ソ表能", "プロペット", 3);
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 110);
+    DrawStringToHandle(40, 300, "半透明の文字（ブレンド 110）", white, big);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 110);
+  }
+};
+
+TEST_F(TextWindowTest, JapaneseTextAtThreeSizes) {
+  DrawJapaneseFrame();
+  ScreenFlip();
+  DrawJapaneseFrame();  // the flip leaves the back buffer to be drawn again
+  ScreenFlip();
+  usleep(200 * 1000);  // let the display show it
+  Shoot("text");
+}
+
+TEST_F(TextWindowTest, DrawnQuitQuestion) {
+  DrawJapaneseFrame();
+  ScreenFlip();
+  DrawJapaneseFrame();
+  DxTest::SetDrawnQuestion(true);  // as if SDL's box could not be shown
+  DxTest::SetQuestionFrameCallback([](long frame) {
+    if (frame == 20) Shoot("question");
+    if (frame == 21) DxTest::PushQuestionKey(KEY_INPUT_Y);
+  });
+  EXPECT_EQ(MessageBoxA(GetMainWindowHandle(), "Tarvelleを終了しますか？", "Tarvelle", MB_YESNO), IDYES);
+  const auto asked = DxTest::TakeQuestions();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].shownBy, "drawn");
+}
+
+}  // namespace
