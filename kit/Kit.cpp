@@ -356,7 +356,13 @@ int ScreenFlip() {
   Hooks& hooks = TheHooks();
   if (hooks.framesLeft && *hooks.framesLeft <= 0) return -1;
   if (hooks.flipCallback) hooks.flipCallback(g_session.frames);
-  if (!g_session.headless) CopyBackBufferToWindow();
+  if (g_session.headless) {
+    // Nobody sees the frame, but it is drawn all the same: the renderer's
+    // queue runs now instead of growing until someone reads a pixel.
+    SDL_RenderFlush(g_session.renderer);
+  } else {
+    CopyBackBufferToWindow();
+  }
   ++g_session.frames;
   if (hooks.framesLeft) --*hooks.framesLeft;
   if (hooks.keyScript) ++hooks.keyScriptPosition;
