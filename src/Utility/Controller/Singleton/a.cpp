@@ -1,0 +1,1 @@
+#include "Utility/Controller/Singleton/a_Body.hpp"

@@ -1,0 +1,1 @@
+#include "Utility/Controller/a.hpp"

@@ -1,0 +1,1 @@
+#include "Utility/Display/Fade/a_Body.hpp"
