@@ -1,0 +1,17 @@
+// Tarvelle's entry point: a window of 1000 by 640 at 32-bit colour, captioned
+// "Tarvelle". The game takes no command line.
+#include <cstdlib>
+
+#include "Utility/System/a.hpp"
+
+int main()
+{
+  try {
+    return System("Tarvelle", 1000, 640, 32);
+  } catch (...) {
+    // An error that escaped a screen: its report is on standard output and
+    // the window is closed. End here, inside the handler: leaving it would
+    // destroy the error object, which then reports itself as solved.
+    std::exit(EXIT_FAILURE);
+  }
+}
