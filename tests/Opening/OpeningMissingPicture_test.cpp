@@ -1,0 +1,39 @@
+// The opening without its picture file: nothing is reported, the picture
+// draws nothing, and the texts and Return work as usual.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "Utility/System/SystemHarness.hpp"
+
+namespace system_test {
+namespace {
+
+TEST_F(SystemTest, AMissingPictureStillGivesTheTextsAndAWorkingReturn) {
+  // Away from the build folder and its image/ before the picture is first
+  // asked for: it is loaded once per run.
+  char here[4096];
+  ASSERT_NE(getcwd(here, sizeof here), nullptr);
+  ASSERT_EQ(chdir(::testing::TempDir().c_str()), 0);
+
+  ModeHandle mode("SystemMode", "opening");
+  testing::internal::CaptureStdout();
+  const int status = Run(mode, {{}, {DxLib::KEY_INPUT_RETURN}}, 3);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  ASSERT_EQ(chdir(here), 0);
+  ASSERT_EQ(status, 0);
+
+  const auto& draws = DrawsOfPass(1);
+  ASSERT_FALSE(draws.empty());
+  EXPECT_EQ(draws[0].function, "DrawGraph");
+  EXPECT_EQ(draws[0].args[2], -1);
+  EXPECT_EQ(draws[0].result, -1);
+  EXPECT_TRUE(FindText(draws, Utf8(u8"オープニング画面を実装する予定です。")));
+  EXPECT_TRUE(FindText(draws, Utf8(u8"Enter/Returnキーを押して下さい。")));
+  EXPECT_EQ(mode.m_mode, "title");
+}
+
+}  // namespace
+}  // namespace system_test

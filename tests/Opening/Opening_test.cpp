@@ -1,0 +1,63 @@
+// The opening screen in the real loop: its picture, its two texts, and
+// Return leading on to the title once.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Utility/Display/Colour/a.hpp"
+#include "Utility/System/SystemHarness.hpp"
+
+namespace system_test {
+namespace {
+
+const std::string kComing = Utf8(u8"オープニング画面を実装する予定です。");
+const std::string kPress = Utf8(u8"Enter/Returnキーを押して下さい。");
+
+void ExpectOpeningDrawn(const std::vector<DrawCall>& draws, bool pictureLoaded) {
+  ASSERT_GE(draws.size(), 3u);
+  EXPECT_EQ(draws[0].function, "DrawGraph");
+  EXPECT_EQ(draws[0].args[0], 300);
+  EXPECT_EQ(draws[0].args[1], 100);
+  EXPECT_EQ(draws[0].args[3], TRUE);
+  EXPECT_EQ(draws[0].result, pictureLoaded ? 0 : -1);
+  const auto coming = FindText(draws, kComing);
+  const auto press = FindText(draws, kPress);
+  ASSERT_TRUE(coming && press);
+  EXPECT_EQ(coming->args, (std::vector<double>{400, 400, double(*white()), 0}));
+  EXPECT_EQ(press->args, (std::vector<double>{400, 500, double(*white()), 0}));
+}
+
+// The picture is loaded once per run, so this test comes first.
+TEST_F(SystemTest, TheProgramStartsOnTheOpeningWithItsPictureAndTexts) {
+  DxLib::Test::SetFrameLimit(3);
+  TheRecord().mode = nullptr;
+  ASSERT_EQ(System("Tarvelle", 1000, 640, 32), 0);
+  for (long pass = 1; pass <= 3; ++pass) {
+    SCOPED_TRACE(pass);
+    ExpectOpeningDrawn(DrawsOfPass(pass), true);
+  }
+  // The same picture every frame.
+  EXPECT_EQ(DrawsOfPass(1)[0].args[2], DrawsOfPass(3)[0].args[2]);
+}
+
+// The keyboard is counted before the screen: Return going down on pass 3 is
+// seen by pass 3's opening, and the title is the mode from pass 4 on. Held
+// on, it moves on only once.
+TEST_F(SystemTest, ReturnOnTheOpeningMemorisesTheTitleOnce) {
+  ModeHandle mode("SystemMode", "opening");
+  const int ret = DxLib::KEY_INPUT_RETURN;
+  ASSERT_EQ(Run(mode, {{}, {}, {ret}, {ret}, {ret}, {ret}}, 6), 0);
+
+  EXPECT_EQ(Recorded().modeAtFlip,
+            (std::vector<std::string>{"opening", "opening", "opening", "title", "title", "title", "title"}));
+  EXPECT_EQ(mode.m_mode, "title");
+  EXPECT_EQ(mode.m_file, "Opening/a.cpp");
+  EXPECT_EQ(mode.m_line, 27);
+  EXPECT_EQ(mode.m_function, "void OpeningMode(ModeHandle&)");
+  ExpectOpeningDrawn(DrawsOfPass(3), true);
+  for (long pass = 4; pass <= 6; ++pass) EXPECT_FALSE(FindText(DrawsOfPass(pass), kPress)) << pass;
+}
+
+}  // namespace
+}  // namespace system_test
