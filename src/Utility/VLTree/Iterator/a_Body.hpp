@@ -29,10 +29,15 @@ template <typename T>
 IteratorOfVLTree<T>& IteratorOfVLTree<T>::operator[](const int& i)
 {
   // Steps are counted in 64 bits (-INT_MIN does not fit an int), and the walk
-  // stops as soon as a step would stay where it is: the result is the same.
+  // stops as soon as a step would stay where it is. At a leaf the position
+  // does not move at all: the sibling links of the leaf itself are no
+  // children of it.
   if (i > 0) {
     if (m_p == nullptr) {
       ThrowNullAccess(VLTREE_ITERATOR_FILE, 82, __PRETTY_FUNCTION__, "m_p", m_p);
+    }
+    if (m_p->IsLeaf()) {
+      return *this;
     }
     m_p = m_p->m_leftmost;
     for (long long step = 1; step < i; ++step) {
@@ -47,6 +52,9 @@ IteratorOfVLTree<T>& IteratorOfVLTree<T>::operator[](const int& i)
   } else if (i < 0) {
     if (m_p == nullptr) {
       ThrowNullAccess(VLTREE_ITERATOR_FILE, 94, __PRETTY_FUNCTION__, "m_p", m_p);
+    }
+    if (m_p->IsLeaf()) {
+      return *this;
     }
     m_p = m_p->m_rightmost;
     for (long long step = 1; step < -static_cast<long long>(i); ++step) {

@@ -69,6 +69,7 @@ protected:
   // A handle on node p.
   explicit VLSubTree(EntryOfVLTree<T>* p);
 
+  static unsigned int CountChildren(const EntryOfVLTree<T>* p);
   // Whether p is one of the root's children.
   bool IsChild(const EntryOfVLTree<T>* p) const;
   // Frees every node below p (p stays, a leaf).

@@ -49,16 +49,23 @@ VLSubTree<T>::VLSubTree(const EntryOfVLTree<T>& e, const int& n)
 }
 
 template <typename T>
-VLSubTree<T>::VLSubTree(EntryOfVLTree<T>* const p) : m_e(), m_p_root(p), m_size(0)
+VLSubTree<T>::VLSubTree(EntryOfVLTree<T>* const p) : m_e(), m_p_root(p), m_size(CountChildren(p))
 {
+}
+
+template <typename T>
+unsigned int VLSubTree<T>::CountChildren(const EntryOfVLTree<T>* const p)
+{
+  unsigned int count = 0;
   if (!p->IsLeaf()) {
     for (const EntryOfVLTree<T>* c = p->m_leftmost;; c = c->m_right) {
-      ++m_size;
+      ++count;
       if (c->m_right == c) {
         break;
       }
     }
   }
+  return count;
 }
 
 template <typename T>
@@ -326,15 +333,7 @@ void VLSubTree<T>::pop_Root()
     root->m_rightmost = child->m_rightmost;
   }
   delete child;
-  m_size = 0;
-  if (!root->IsLeaf()) {
-    for (const EntryOfVLTree<T>* c = root->m_leftmost;; c = c->m_right) {
-      ++m_size;
-      if (c->m_right == c) {
-        break;
-      }
-    }
-  }
+  m_size = CountChildren(root);
 }
 
 template <typename T>
