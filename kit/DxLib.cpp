@@ -1,1 +1,0 @@
-namespace DxLib { int KitPlaceholder() { return 0; } }
