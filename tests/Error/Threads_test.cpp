@@ -2,7 +2,6 @@
 // search thread do: every report must come out whole, numbered in order.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -30,6 +29,21 @@ void Worker(const char* file, int rounds)
   }
 }
 
+// The number in prefix + number + suffix, or -1 when the line is not of that form.
+long NumberIn(const std::string& line, const std::string& prefix, const std::string& suffix)
+{
+  if (line.size() <= prefix.size() + suffix.size() || line.rfind(prefix, 0) != 0
+      || line.compare(line.size() - suffix.size(), suffix.size(), suffix) != 0) {
+    return -1;
+  }
+  const std::string digits =
+      line.substr(prefix.size(), line.size() - prefix.size() - suffix.size());
+  if (digits.find_first_not_of("0123456789") != std::string::npos) {
+    return -1;
+  }
+  return std::stol(digits);
+}
+
 std::vector<std::string> Lines(const std::string& text)
 {
   std::vector<std::string> lines;
@@ -53,13 +67,9 @@ TEST(ErrorThreads, ReportsStayWholeAndNumbered)
   test_support::SettleErrors();
 
   const std::vector<std::string> lines = Lines(out);
-  const std::regex header(R"(Error #(\d+) indicated at)");
-  const std::regex solved(R"(Error #(\d+) has successfuly been solved\.)");
-  const std::regex position(R"(  (main|search)\.cpp:(\d+) in the call of)");
   int expected_report = first;
-  std::set<unsigned long> solved_numbers;
+  std::set<long> solved_numbers;
   std::size_t i = 0;
-  std::smatch m;
   auto at = [&](std::size_t k) -> const std::string& {
     static const std::string past_end = "<past the end>";
     return k < lines.size() ? lines[k] : past_end;
@@ -67,19 +77,24 @@ TEST(ErrorThreads, ReportsStayWholeAndNumbered)
   while (i < lines.size()) {
     ASSERT_EQ(at(i), "") << "line " << i;
     const std::string& second = at(i + 1);
-    if (std::regex_match(second, m, header)) {
-      ASSERT_EQ(std::stoi(m[1]), expected_report) << "line " << i + 1;
+    const long report = NumberIn(second, "Error #", " indicated at");
+    const long error = NumberIn(second, "Error #", " has successfuly been solved.");
+    if (report >= 0) {
+      ASSERT_EQ(report, expected_report) << "line " << i + 1;
       ++expected_report;
-      std::smatch p;
-      ASSERT_TRUE(std::regex_match(at(i + 2), p, position)) << at(i + 2);
+      long line = NumberIn(at(i + 2), "  main.cpp:", " in the call of");
+      if (line < 0) {
+        line = NumberIn(at(i + 2), "  search.cpp:", " in the call of");
+      }
+      ASSERT_GE(line, 0) << at(i + 2);
       ASSERT_EQ(at(i + 3), "    the function `void Worker()'");
-      ASSERT_EQ(at(i + 4), "      with a parameter `i == " + p[2].str() + "'");
+      ASSERT_EQ(at(i + 4), "      with a parameter `i == " + std::to_string(line) + "'");
       ASSERT_EQ(at(i + 5), "");
       ASSERT_EQ(at(i + 6), "illegal imput to the function `void Worker()'");
       ASSERT_EQ(at(i + 7), "");
       i += 8;
-    } else if (std::regex_match(second, m, solved)) {
-      ASSERT_TRUE(solved_numbers.insert(std::stoul(m[1])).second) << second;
+    } else if (error >= 0) {
+      ASSERT_TRUE(solved_numbers.insert(error).second) << second;
       i += 2;
       if (at(i) == "However, there is some error ignored at ") {
         ASSERT_EQ(at(i + 1), "  Error/IllegalImput/a_Body.hpp:27 in the call of");

@@ -196,6 +196,26 @@ TEST_F(VLArrayTest, GridsAreRowsOfColumns)
   EXPECT_EQ(to_VLMatrix(4u, 0u, 1u).m_size, 0u);
 }
 
+const std::string& ModeName()
+{
+  static const std::string name = "falling";
+  return name;
+}
+
+TEST_F(VLArrayTest, HoldsConstantsTextsAndFunctionPointers)
+{
+  const VLArray<const int> table(3, 1, 4);
+  EXPECT_EQ(table[2], 4);
+  VLArray<const int> copy;
+  copy = table;
+  EXPECT_EQ(copy.m_size, 3u);
+  VLArray<const char*> names("Chloe", "Rem");
+  EXPECT_STREQ(names[1], "Rem");
+  VLArray<const std::string& (*)()> modes(&ModeName);
+  EXPECT_EQ(modes[0](), "falling");
+  EXPECT_EQ(to_ParametersLine("t", table), "      with a parameter `t == (3,1,4)'");
+}
+
 // A value whose copies fail after a set number, counting the live ones.
 struct Fragile {
   static int live;
