@@ -299,7 +299,8 @@ TEST_F(TextBoxTest, ScreenshotOfEveryStyle)
   fade.m_count = 5;
   fade.Display();
   const char* path = std::getenv("TARVELLE_SHOT");
-  EXPECT_TRUE(DxLib::Test::SaveFramePng(path != nullptr ? path : "toolkit_textboxes.png"));
+  EXPECT_TRUE(DxLib::Test::SaveFramePng(path != nullptr ? std::string(path)
+                                                        : testing::TempDir() + "toolkit_textboxes.png"));
   const DxLib::Test::Rgba board = *DxLib::Test::ReadPixel(30 + 100, 30 + 100);
   EXPECT_EQ(board, (DxLib::Test::Rgba{0, 0, 0, 255}));
 }
