@@ -6,129 +6,62 @@
 
 namespace {
 
-constexpr int kRows = 13;
-constexpr int kColumns = 8;
-constexpr int kCells = kRows * kColumns;
+// Rows 1 to 12 as one 96-bit board, bit (row - 1) * 8 + column: every window
+// of one kind is then tested at all its places at once. A window's position
+// k lies offset[k] bits after its start.
+__extension__ typedef unsigned __int128 Board;
 
-constexpr int CellIndex(const int row, const int column)
+constexpr Board Places(const int first_row, const int last_row, const int first_column,
+                       const int last_column)
 {
-  return row * kColumns + column;
+  Board board = 0;
+  for (int r = first_row; r <= last_row; ++r) {
+    for (int c = first_column; c <= last_column; ++c) {
+      board |= Board(1) << ((r - 1) * 8 + c);
+    }
+  }
+  return board;
 }
 
-// The windows, by the cells they cover. A line and its reverse cover the same
-// four cells, so each line is kept once, in the order in which it reads first
-// to fourth forward (the reverse reads fourth to first forward); a square is
-// kept once and tried in its four rotations.
-struct Windows {
-  std::array<std::array<std::uint8_t, 4>, 222> lines{};
-  std::array<std::array<std::uint8_t, 4>, 77> squares{};
+// A kind of window: the places where it fits within rows 1 to 12, the bit
+// offsets of its positions and the colour each position expects.
+struct WindowKind {
+  Board places;
+  int offset[4];
+  unsigned int expect[4];
 };
 
-constexpr Windows MakeWindows()
+// Each line is read both ways; a square in its four rotations.
+constexpr WindowKind kKinds[12] = {
+    {Places(1, 12, 0, 4), {0, 1, 2, 3}, {0, 1, 2, 3}},    // across
+    {Places(1, 12, 0, 4), {0, 1, 2, 3}, {3, 2, 1, 0}},
+    {Places(1, 9, 0, 7), {0, 8, 16, 24}, {0, 1, 2, 3}},   // down
+    {Places(1, 9, 0, 7), {0, 8, 16, 24}, {3, 2, 1, 0}},
+    {Places(1, 9, 0, 4), {0, 9, 18, 27}, {0, 1, 2, 3}},   // down and right
+    {Places(1, 9, 0, 4), {0, 9, 18, 27}, {3, 2, 1, 0}},
+    {Places(1, 9, 3, 7), {0, 7, 14, 21}, {0, 1, 2, 3}},   // down and left
+    {Places(1, 9, 3, 7), {0, 7, 14, 21}, {3, 2, 1, 0}},
+    {Places(1, 11, 0, 6), {0, 1, 8, 9}, {0, 1, 2, 3}},    // squares
+    {Places(1, 11, 0, 6), {0, 1, 8, 9}, {1, 2, 3, 0}},
+    {Places(1, 11, 0, 6), {0, 1, 8, 9}, {2, 3, 0, 1}},
+    {Places(1, 11, 0, 6), {0, 1, 8, 9}, {3, 0, 1, 2}},
+};
+
+// The cells of positions first to last of the windows that start in starts.
+inline Board Spread(const WindowKind& kind, const Board starts, const int first, const int last)
 {
-  Windows w;
-  int n = 0;
-  // Steps (dx, dy) of the four directions read downward or to the right, with
-  // the start cells that keep the window within rows 1 to 12.
-  constexpr int steps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {-1, 1}};
-  for (const auto& step : steps) {
-    const int dx = step[0];
-    const int dy = step[1];
-    const int last_row = dy == 0 ? 12 : 9;
-    const int first_column = dx < 0 ? 3 : 0;
-    const int last_column = dx > 0 ? 4 : 7;
-    for (int r = 1; r <= last_row; ++r) {
-      for (int c = first_column; c <= last_column; ++c) {
-        for (int k = 0; k < 4; ++k) {
-          w.lines[n][k] = static_cast<std::uint8_t>(CellIndex(r + k * dy, c + k * dx));
-        }
-        ++n;
-      }
-    }
+  Board cells = 0;
+  for (int k = first; k <= last; ++k) {
+    cells |= starts << kind.offset[k];
   }
-  n = 0;
-  for (int r = 1; r <= 11; ++r) {
-    for (int c = 0; c <= 6; ++c) {
-      w.squares[n++] = {static_cast<std::uint8_t>(CellIndex(r, c)),
-                        static_cast<std::uint8_t>(CellIndex(r, c + 1)),
-                        static_cast<std::uint8_t>(CellIndex(r + 1, c)),
-                        static_cast<std::uint8_t>(CellIndex(r + 1, c + 1))};
-    }
-  }
-  return w;
+  return cells;
 }
 
-constexpr Windows kWindows = MakeWindows();
-
-// For a pattern of matching positions (bit k: position k matches), the length
-// of the maximal run of consecutive matching positions that holds position k,
-// 0 where position k does not match.
-constexpr std::array<std::array<std::uint8_t, 4>, 16> MakeRuns()
+inline int CountTrailingZeros(const Board board)
 {
-  std::array<std::array<std::uint8_t, 4>, 16> runs{};
-  for (int p = 0; p < 16; ++p) {
-    int k = 0;
-    while (k < 4) {
-      if (((p >> k) & 1) == 0) {
-        ++k;
-        continue;
-      }
-      int end = k;
-      while (end < 4 && ((p >> end) & 1) != 0) {
-        ++end;
-      }
-      for (int j = k; j < end; ++j) {
-        runs[p][j] = static_cast<std::uint8_t>(end - k);
-      }
-      k = end;
-    }
-  }
-  return runs;
-}
-
-constexpr auto kRuns = MakeRuns();
-
-// A four-bit colour mask turned right by k places: bit s of the result is bit
-// (s + k) mod 4 of the mask. For the square position k, bit s then tells
-// whether the cell holds the colour that rotation s expects there.
-constexpr std::uint8_t TurnRight(const unsigned mask, const unsigned k)
-{
-  return static_cast<std::uint8_t>(((mask >> k) | (mask << (4 - k))) & 15u);
-}
-
-// The line pattern read in reverse: bit j tells whether position j holds the
-// colour (3 - j).
-inline unsigned ReversePattern(const unsigned a, const unsigned b, const unsigned c,
-                               const unsigned d)
-{
-  return ((a >> 3) & 1u) | (((b >> 2) & 1u) << 1) | (((c >> 1) & 1u) << 2) | ((d & 1u) << 3);
-}
-
-inline void RaiseRuns(const unsigned pattern, const std::array<std::uint8_t, 4>& cells,
-                      unsigned int* const marks, bool& erasable)
-{
-  if (pattern == 0) {
-    return;
-  }
-  if (pattern == 15) {
-    erasable = true;
-  }
-  const auto& run = kRuns[pattern];
-  for (int k = 0; k < 4; ++k) {
-    unsigned int& mark = marks[cells[k]];
-    if (mark < run[k]) {
-      mark = run[k];
-    }
-  }
-}
-
-inline void MarkWhole(const std::array<std::uint8_t, 4>& cells, unsigned int* const marks,
-                      bool& erasable)
-{
-  erasable = true;
-  for (const std::uint8_t cell : cells) {
-    marks[cell] = 4;
-  }
+  const auto low = static_cast<unsigned long long>(board);
+  return low != 0 ? __builtin_ctzll(low)
+                  : 64 + __builtin_ctzll(static_cast<unsigned long long>(board >> 64));
 }
 
 // Reads cells [0, 8) of a row; a short row is read through the index operator
@@ -254,55 +187,60 @@ FlatImageGrid to_FlatImageGrid(const VLArray<VLArray<int>>& image)
 void CheckErasability_Flat(const ErasableColours& colours, const FlatImageGrid& image,
                            FlatMarkGrid& marks, bool& erasable, const bool& mode)
 {
-  // Per cell, which colours it holds (bit k: colour k); per square position
-  // k, the same turned right by k (see TurnRight).
-  std::array<std::uint8_t, kCells> mask{};
-  for (int r = 1; r < kRows; ++r) {
-    for (int c = 0; c < kColumns; ++c) {
+  // Where each colour lies, built in two 64-bit halves. Image 0 is empty and
+  // matches nothing.
+  std::uint64_t half[4][2] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+  for (int r = 1; r < 13; ++r) {
+    for (int c = 0; c < 8; ++c) {
+      const int i = (r - 1) * 8 + c;
       const int v = image[r][c];
-      if (v != 0) {
-        mask[CellIndex(r, c)] = static_cast<std::uint8_t>(
-            (v == colours[0] ? 1u : 0u) | (v == colours[1] ? 2u : 0u) |
-            (v == colours[2] ? 4u : 0u) | (v == colours[3] ? 8u : 0u));
+      for (int k = 0; k < 4; ++k) {
+        half[k][i >> 6] |= static_cast<std::uint64_t>(v != 0 && v == colours[k]) << (i & 63);
       }
     }
   }
-  unsigned int* const flat_marks = marks[0].data();
-  static_assert(sizeof(FlatMarkGrid) == sizeof(unsigned int) * kCells,
-                "the mark grid must be one block");
-
-  if (mode) {
-    for (const auto& cells : kWindows.lines) {
-      const unsigned a = mask[cells[0]], b = mask[cells[1]], c = mask[cells[2]], d = mask[cells[3]];
-      if (((a & 1u) | (b & 2u) | (c & 4u) | (d & 8u)) == 15u || ReversePattern(a, b, c, d) == 15u) {
-        MarkWhole(cells, flat_marks, erasable);
-      }
+  Board colour[4];
+  for (int k = 0; k < 4; ++k) {
+    colour[k] = (Board(half[k][1]) << 64) | half[k][0];
+  }
+  // cells[g]: the cells of runs of length g (cells[4]: of complete windows).
+  Board cells[5] = {0, 0, 0, 0, 0};
+  for (const WindowKind& kind : kKinds) {
+    // p[k]: the places whose position k holds the colour it expects.
+    Board p[4];
+    for (int k = 0; k < 4; ++k) {
+      p[k] = kind.places & (colour[kind.expect[k]] >> kind.offset[k]);
     }
-    for (const auto& cells : kWindows.squares) {
-      const unsigned any = TurnRight(mask[cells[0]], 0) & TurnRight(mask[cells[1]], 1) &
-                           TurnRight(mask[cells[2]], 2) & TurnRight(mask[cells[3]], 3);
-      if (any != 0) {
-        MarkWhole(cells, flat_marks, erasable);
-      }
+    cells[4] |= Spread(kind, p[0] & p[1] & p[2] & p[3], 0, 3);
+    if (mode) {
+      continue;
+    }
+    cells[3] |= Spread(kind, p[0] & p[1] & p[2] & ~p[3], 0, 2)
+                | Spread(kind, ~p[0] & p[1] & p[2] & p[3], 1, 3);
+    cells[2] |= Spread(kind, p[0] & p[1] & ~p[2], 0, 1)
+                | Spread(kind, ~p[0] & p[1] & p[2] & ~p[3], 1, 2)
+                | Spread(kind, ~p[1] & p[2] & p[3], 2, 3);
+    cells[1] |= Spread(kind, p[0] & ~p[1], 0, 0) | Spread(kind, ~p[0] & p[1] & ~p[2], 1, 1)
+                | Spread(kind, ~p[1] & p[2] & ~p[3], 2, 2) | Spread(kind, ~p[2] & p[3], 3, 3);
+  }
+  if (cells[4] != 0) {
+    erasable = true;
+  }
+  if (mode) {
+    for (Board rest = cells[4]; rest != 0; rest &= rest - 1) {
+      const int i = CountTrailingZeros(rest);
+      marks[i / 8 + 1][i % 8] = 4;
     }
     return;
   }
-
-  for (const auto& cells : kWindows.lines) {
-    const unsigned a = mask[cells[0]], b = mask[cells[1]], c = mask[cells[2]], d = mask[cells[3]];
-    RaiseRuns((a & 1u) | (b & 2u) | (c & 4u) | (d & 8u), cells, flat_marks, erasable);
-    RaiseRuns(ReversePattern(a, b, c, d), cells, flat_marks, erasable);
-  }
-  for (const auto& cells : kWindows.squares) {
-    const unsigned t[4] = {TurnRight(mask[cells[0]], 0), TurnRight(mask[cells[1]], 1),
-                           TurnRight(mask[cells[2]], 2), TurnRight(mask[cells[3]], 3)};
-    const unsigned rotations = t[0] | t[1] | t[2] | t[3];
-    for (unsigned s = 0; s < 4; ++s) {
-      if (((rotations >> s) & 1u) != 0) {
-        const unsigned pattern = ((t[0] >> s) & 1u) | (((t[1] >> s) & 1u) << 1) |
-                                 (((t[2] >> s) & 1u) << 2) | (((t[3] >> s) & 1u) << 3);
-        RaiseRuns(pattern, cells, flat_marks, erasable);
-      }
+  for (Board rest = cells[1] | cells[2] | cells[3] | cells[4]; rest != 0; rest &= rest - 1) {
+    const int i = CountTrailingZeros(rest);
+    const Board bit = Board(1) << i;
+    const unsigned int g = (cells[4] & bit) != 0 ? 4 : (cells[3] & bit) != 0 ? 3
+                           : (cells[2] & bit) != 0 ? 2 : 1;
+    unsigned int& mark = marks[i / 8 + 1][i % 8];
+    if (mark < g) {
+      mark = g;
     }
   }
 }
