@@ -108,7 +108,7 @@ void SetQuitAnswer(int answer);
 // Makes SDL's own message box count as failed, so that the question is drawn
 // in the game's window, as on a display where SDL's box cannot be shown.
 // Headless, the drawn question then goes into the back buffer instead of
-// being answered by SetQuitAnswer; it gives up with that answer after 600
+// being answered by SetQuitAnswer; it gives up with that answer after 120
 // frames without an answer.
 void SetDrawnQuestion(bool on);
 // Called on every frame of the drawn question, after it is drawn into the

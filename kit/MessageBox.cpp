@@ -28,7 +28,7 @@ QuestionHooks& TheQuestionHooks() {
 }
 
 // Headless, a drawn question that nobody answers ends after this many frames.
-constexpr long kHeadlessQuestionFrames = 600;
+constexpr long kHeadlessQuestionFrames = 120;
 // After a key answered, wait this long at most for its release, so that the
 // key does not reach the game as a fresh press.
 constexpr Uint32 kReleaseWaitMs = 500;

@@ -314,7 +314,7 @@ TEST_F(TextTest, UnansweredDrawnQuestionGivesUpHeadless) {
   long frames = 0;
   DxTest::SetQuestionFrameCallback([&](long frame) { frames = frame + 1; });
   EXPECT_EQ(MessageBoxA(GetMainWindowHandle(), kQuestion, "Tarvelle", MB_YESNO), IDNO);
-  EXPECT_EQ(frames, 600);
+  EXPECT_EQ(frames, 120);
 }
 
 }  // namespace
