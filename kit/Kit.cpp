@@ -287,6 +287,9 @@ int DxLib_Init() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  // Headless, the window's pixels stay in memory: without this SDL would load
+  // an OpenGL driver just to back the invisible window.
+  if (headless) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!StartVideo(headless)) {
     ReportInitFailure("cannot start SDL video");
     SDL_Quit();
