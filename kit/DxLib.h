@@ -7,7 +7,7 @@
 //
 // Threads: the kit is called from the main thread only (the thread that
 // called DxLib_Init). The search threads of the computer players never call
-// it. Debug builds check this.
+// it. The kit checks this on every call and aborts with a clear message.
 //
 // Functions return 0 on success and -1 on failure unless said otherwise; a
 // call before DxLib_Init or after DxLib_End fails and does nothing harmful.
@@ -87,6 +87,9 @@ int SetWindowUserCloseEnableFlag(int flag);
 int SetDXArchiveExtension(const char* extension);  // stored; archives are not read
 int SetAlwaysRunFlag(int flag);
 
+// Opens the window (hidden and without display when headless: TARVELLE_HEADLESS=1).
+// A failure is reported on standard error and returns -1; the caller should
+// end the program with a non-zero status.
 int DxLib_Init();
 int DxLib_End();
 

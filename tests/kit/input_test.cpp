@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <array>
+#include <cstdlib>
 #include <set>
 #include <thread>
 
@@ -247,3 +248,26 @@ TEST_F(KitTest, CallsFromAnotherThreadAbortWithAClearMessage) {
       "DrawBox was called from a thread other than the main thread");
 }
 #endif
+
+TEST(KitSetup, AFailedInitIsReportedAndLeavesTheKitClosed) {
+  Hooks::Reset();
+  Hooks::SetHeadless(true);
+  const char* before = std::getenv("SDL_VIDEODRIVER");
+  const std::string saved = before != nullptr ? before : "";
+  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  testing::internal::CaptureStderr();
+  const int result = DxLib_Init();
+  const std::string report = testing::internal::GetCapturedStderr();
+  if (before != nullptr) {
+    setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+  } else {
+    unsetenv("SDL_VIDEODRIVER");
+  }
+  EXPECT_EQ(result, -1);
+  EXPECT_EQ(report.rfind("DxLib_Init: cannot start SDL video: ", 0), 0u) << report;
+  EXPECT_EQ(ScreenFlip(), -1);
+  EXPECT_EQ(DxLib_End(), -1);
+  ASSERT_EQ(DxLib_Init(), 0) << "a later attempt can still succeed";
+  EXPECT_EQ(DxLib_End(), 0);
+  Hooks::Reset();
+}
