@@ -2,7 +2,11 @@
 // question, headless.
 #include <SDL_ttf.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -152,6 +156,31 @@ TEST(TextBeforeInit, CallsFail) {
   const auto asked = DxTest::TakeQuestions();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].shownBy, "none");
+}
+
+// Without a Japanese face the kit does not start: squares on screen would be
+// worse than a clear message. The child process sees a fontconfig set-up
+// that knows no fonts at all.
+TEST(TextWithoutFace, InitFailsWithAClearMessage) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string dir = ::testing::TempDir();
+  const std::string conf = dir + "tarvelle_no_fonts_" + std::to_string(::getpid()) + ".conf";
+  {
+    std::FILE* file = std::fopen(conf.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fprintf(file, "<?xml version=\"1.0\"?>\n<fontconfig><dir>%s/no-fonts-here</dir>"
+                       "<cachedir>%s/no-fonts-cache</cachedir></fontconfig>\n", dir.c_str(), dir.c_str());
+    std::fclose(file);
+  }
+  EXPECT_EXIT(
+      {
+        setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+        DxTest::SetHeadless(true);
+        const int result = DxLib_Init();
+        _exit(result == -1 ? 3 : 0);  // no exit handlers: only the start is under test
+      },
+      ::testing::ExitedWithCode(3), "no Japanese font was found");
+  std::remove(conf.c_str());
 }
 
 TEST_F(TextTest, TextIsDrawnFromTheTopLeftOfItsLine) {
