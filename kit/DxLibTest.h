@@ -27,8 +27,8 @@ void SetHeadless(std::optional<bool> headless);
 // --- Keys and mouse ---------------------------------------------------------
 // A script of held keys: entry i lists the key codes (KEY_INPUT_*) held once i
 // ScreenFlips have been made since the script was set. Entry 0 holds from the
-// moment the script is set; past the last entry no key is held. While a
-// script is set, the real keyboard is not read.
+// moment the script is set (and again from DxLib_Init); past the last entry
+// no key is held. While a script is set, the real keyboard is not read.
 void SetKeyScript(std::vector<std::vector<int>> heldKeysPerFrame);
 void ClearKeyScript();
 // ScreenFlips made since the key script was set.

@@ -97,7 +97,8 @@ int DrawImage(int handle, bool useAlpha, const SDL_FRect& rect, SDL_RendererFlip
   if (image == nullptr) return -1;
   SDL_Texture* texture = TextureFor(*image, useAlpha);
   if (texture == nullptr) return -1;
-  if (rect.w <= 0 || rect.h <= 0) return 0;
+  // Nothing to cover (also a NaN or infinite corner from a runaway animation).
+  if (!(rect.w > 0.0f && rect.h > 0.0f && std::isfinite(rect.x + rect.y + rect.w + rect.h))) return 0;
   ApplyDrawState(texture, useAlpha, true);
   return SDL_RenderCopyExF(Renderer(), texture, nullptr, &rect, 0.0, nullptr, flip) == 0 ? 0 : -1;
 }

@@ -1,6 +1,7 @@
 // Images, shapes, blending and brightness, checked on the pixels read back
 // from the headless back buffer.
 #include <filesystem>
+#include <limits>
 #include <set>
 
 #include "kit/KitFixture.hpp"
@@ -244,6 +245,9 @@ TEST_F(KitTest, ScalingNearestOrBilinearMirroringAndClipping) {
   EXPECT_EQ(DrawGraph(kit_test::kWidth - 3, kit_test::kHeight - 3, red, TRUE), 0);
   EXPECT_EQ(DrawGraph(5000, -5000, red, TRUE), 0);
   EXPECT_EQ(DrawBox(-100, -100, 5000, -50, GetColor(9, 9, 9), TRUE), 0);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(DrawExtendGraphF(nan, 0.0f, 10.0f, 10.0f, red, TRUE), 0);
+  EXPECT_EQ(DrawExtendGraphF(0.0f, 0.0f, std::numeric_limits<float>::infinity(), 10.0f, red, TRUE), 0);
   EXPECT_EQ(Pixel(4, 4), kRed);
   EXPECT_EQ(Pixel(kit_test::kWidth - 1, kit_test::kHeight - 1), kRed);
 
