@@ -14,9 +14,9 @@ public:
 
   // No position.
   IteratorOfVLTree();
-  IteratorOfVLTree(EntryOfVLTree<T>* p);
+  explicit IteratorOfVLTree(EntryOfVLTree<T>* p);
   // On t's root in use.
-  IteratorOfVLTree(VLSubTree<T>& t);
+  explicit IteratorOfVLTree(VLSubTree<T>& t);
 
   // Moves to a child and returns this iterator: i > 0 to the i-th child
   // counted from the first (1 is the first), i < 0 to the -i-th counted from

@@ -18,7 +18,7 @@ public:
   // No position, empty path.
   SequentialIteratorOfVLTree();
   // On t's root in use, with an empty path.
-  SequentialIteratorOfVLTree(VLSubTree<T>& t);
+  explicit SequentialIteratorOfVLTree(VLSubTree<T>& t);
 
   // i != 0 goes down to a child as IteratorOfVLTree::operator[](i) does and
   // records the way; i == 0 goes back to the parent.
