@@ -1,0 +1,43 @@
+#pragma once
+// Driving a field frame by frame without the playing screen: a key source
+// whose held keys a test sets before each count, and one frame of a running
+// field's cycle (the erase and reload frames, or the velocity, position and
+// status stages of its mode followed by the pairs' screen positions). The
+// pause and the end of a game are left out: a test of play never needs them.
+#include <array>
+#include <initializer_list>
+#include <vector>
+
+#include "Playing/GameStatus/a.hpp"
+#include "Utility/Controller/a.hpp"
+
+namespace test_support {
+
+class ScriptedKeys : public StateOfKey {
+public:
+  ScriptedKeys();
+  // The keys held at the next count; every other key is up.
+  void Hold(std::initializer_list<int> keys);
+  void Hold(const std::vector<int>& keys);
+  void Count() override;
+  bool CheckHit(const unsigned int& key) const override;
+  const unsigned int& GetPushTime(const unsigned int& key) const override;
+
+private:
+  std::array<bool, 256> m_held;
+  std::array<unsigned int, 256> m_push_time;
+};
+
+// One frame of a running field, in the order of the field's own cycle. A
+// field whose game has ended is left alone.
+void RunPlayFrame(GameStatusOfTarvelle& field);
+
+// Counts the keys held and runs one frame.
+void RunPlayFrame(GameStatusOfTarvelle& field, ScriptedKeys& keys, std::initializer_list<int> held);
+
+// Runs frames with no key held until the field's mode is `mode` or `limit`
+// frames have passed; returns the frames run.
+int RunUntilMode(GameStatusOfTarvelle& field, ScriptedKeys& keys, const std::string& mode,
+                 int limit = 2000);
+
+}  // namespace test_support
