@@ -1,0 +1,113 @@
+// The cost of one frame of a field in the headless renderer: its Update, its
+// Display, and both together as the playing screen runs them, over a game
+// played by a seeded key script (restarted by assignment when it is lost).
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "DxLib.h"
+#include "DxLibTest.h"
+#include "Playing/GameStatus/a.hpp"
+#include "Utility/Controller/Key/a.hpp"
+#include "Utility/VLArray/a_Body.hpp"
+
+namespace {
+
+bool StartKit()
+{
+  static const bool started = [] {
+    DxLib::Test::SetHeadless(true);
+    DxLib::Test::SetRandomSeed(20240611u);
+    DxLib::SetGraphMode(999, 639, 32, 60);
+    return DxLib::DxLib_Init() == 0;
+  }();
+  return started;
+}
+
+// A player that mostly pushes down and spreads its pairs to the right, with
+// a tap of a rotation or a switch now and then.
+class Player {
+public:
+  explicit Player(const unsigned int seed) : m_random(seed) {}
+
+  void PressKeys()
+  {
+    if (m_left == 0) {
+      const int keys[] = {DxLib::KEY_INPUT_DOWN, DxLib::KEY_INPUT_DOWN, DxLib::KEY_INPUT_RIGHT,
+                          DxLib::KEY_INPUT_LEFT, DxLib::KEY_INPUT_C, DxLib::KEY_INPUT_Z,
+                          DxLib::KEY_INPUT_X};
+      m_key = keys[std::uniform_int_distribution<int>(0, 6)(m_random)];
+      m_left = std::uniform_int_distribution<int>(2, 20)(m_random);
+    }
+    --m_left;
+    DxLib::Test::SetKeyScript({m_left % 2 == 0 ? std::vector<int>{m_key} : std::vector<int>{}});
+    SingletonType<KeyBoard>::GetUniqueObject().Count();
+  }
+
+private:
+  std::mt19937 m_random;
+  int m_key = 0;
+  int m_left = 0;
+};
+
+enum class Part { Update, Display, Both };
+
+void RunFrames(benchmark::State& state, const bool single, const Part part)
+{
+  if (!StartKit()) {
+    state.SkipWithError("DxLib_Init failed");
+    return;
+  }
+  ModeHandle main_handle("SystemMode", "playing");
+  int point = 0;
+  GameStatusOfTarvelle field(main_handle, point, single, true);
+  Player player(5u);
+  long games = 0;
+  for (auto _ : state) {
+    if (field.m_game_mode.m_mode == GameStatusOfTarvelle::Losing()) {
+      state.PauseTiming();
+      field = GameStatusOfTarvelle(main_handle, point, single, true);
+      ++games;
+      state.ResumeTiming();
+    }
+    DxLib::ClearDrawScreen();
+    player.PressKeys();
+    if (part != Part::Display) {
+      field.Update();
+    } else {
+      // Drawing alone still needs a field that moves on: update untimed.
+      state.PauseTiming();
+      field.Update();
+      state.ResumeTiming();
+    }
+    if (part != Part::Update) {
+      field.Display();
+    }
+  }
+  state.counters["games"] = static_cast<double>(games);
+}
+
+void BM_FieldFrame_Alone(benchmark::State& state)
+{
+  RunFrames(state, true, Part::Both);
+}
+void BM_FieldFrame_OneOfTwo(benchmark::State& state)
+{
+  RunFrames(state, false, Part::Both);
+}
+void BM_FieldUpdate_Alone(benchmark::State& state)
+{
+  RunFrames(state, true, Part::Update);
+}
+void BM_FieldDisplay_Alone(benchmark::State& state)
+{
+  RunFrames(state, true, Part::Display);
+}
+
+BENCHMARK(BM_FieldFrame_Alone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FieldFrame_OneOfTwo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FieldUpdate_Alone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FieldDisplay_Alone)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
