@@ -389,6 +389,20 @@ TEST_F(PlayTest, ALeftoverSpeedTurnsThePairTheOtherWayOnlyWhereItFits)
   EXPECT_EQ(field.m_angular_velocity, 0.0f);
   EXPECT_EQ(field.m_angle.m_residue, 0);
 
+  // With no speed left the key's own way is tested: a further press during
+  // the turn would turn the pair that way.
+  field.m_angular_velocity = -5.0f;
+  Frame();
+  Frame({kRotateRight});
+  EXPECT_EQ(field.m_game_mode.m_mode, "falling");
+  field.m_angular_velocity = -5.0f;
+  Frame();
+  Frame({kRotateLeft});
+  EXPECT_EQ(field.m_game_mode.m_mode, "left rotating");
+  EXPECT_EQ(field.m_angular_velocity, 0.0f);
+  UntilMode("falling");
+  EXPECT_EQ(field.m_angle.m_residue, 0);
+
   field.m_image[field.m_row + 1][0] = 0;
   field.m_movability[field.m_row + 1][0] = true;
   field.m_angular_velocity = -10.0f;

@@ -95,7 +95,9 @@ void PlopetPair::UpdateRotatingStatus()
 // angular velocity points, which is not always the way of the key: a request
 // dropped on the frame the pair passed a row leaves its speed behind, and
 // enough of it outweighs a later key of the other direction. So the turn
-// that will really happen is the one tested. A turn that would lift the
+// that will really happen is the one tested. With no speed at all the pair
+// would not turn unless the key is pressed again during the turn, which
+// turns it the key's way: that way is tested. A turn that would lift the
 // second piece above the hidden row is refused.
 
 namespace {
@@ -136,7 +138,8 @@ bool CanTurnRight(const PlopetPair& pair)
   }
 }
 
-bool CanTurn(const PlopetPair& pair)
+// left: the key asks for a left rotation.
+bool CanTurn(const PlopetPair& pair, const bool& left)
 {
   if (pair.m_angular_velocity > 0.0f) {
     return CanTurnLeft(pair);
@@ -144,7 +147,7 @@ bool CanTurn(const PlopetPair& pair)
   if (pair.m_angular_velocity < 0.0f) {
     return CanTurnRight(pair);
   }
-  return true;  // no speed: the turn ends without turning
+  return left ? CanTurnLeft(pair) : CanTurnRight(pair);
 }
 
 // A refused turn leaves no speed behind.
@@ -158,14 +161,14 @@ void Refuse(PlopetPair& pair)
 
 void PlopetPair::CheckLeftRotatability()
 {
-  if (!CanTurn(*this)) {
+  if (!CanTurn(*this, true)) {
     Refuse(*this);
   }
 }
 
 void PlopetPair::CheckRightRotatability()
 {
-  if (!CanTurn(*this)) {
+  if (!CanTurn(*this, false)) {
     Refuse(*this);
   }
 }
