@@ -1,6 +1,23 @@
 #include "support/PlayDriver.hpp"
 
+#include "DxLib.h"
+#include "DxLibTest.h"
+
 namespace test_support {
+
+void HeadlessKitTest::SetUpTestSuite()
+{
+  DxLib::Test::Reset();
+  DxLib::Test::SetHeadless(true);
+  DxLib::SetGraphMode(999, 639, 32, 60);
+  ASSERT_EQ(DxLib::DxLib_Init(), 0);
+}
+
+void HeadlessKitTest::TearDownTestSuite()
+{
+  DxLib::DxLib_End();
+  DxLib::Test::Reset();
+}
 
 ScriptedKeys::ScriptedKeys()
 {

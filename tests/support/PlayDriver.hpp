@@ -4,6 +4,8 @@
 // field's cycle (the erase and reload frames, or the velocity, position and
 // status stages of its mode followed by the pairs' screen positions). The
 // pause and the end of a game are left out: a test of play never needs them.
+#include <gtest/gtest.h>
+
 #include <array>
 #include <initializer_list>
 #include <vector>
@@ -12,6 +14,14 @@
 #include "Utility/Controller/a.hpp"
 
 namespace test_support {
+
+// One headless kit for a whole test program, so that the image handles of a
+// field's table stay valid from test to test.
+class HeadlessKitTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
+};
 
 class ScriptedKeys : public StateOfKey {
 public:

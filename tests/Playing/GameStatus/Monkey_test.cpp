@@ -22,20 +22,8 @@ namespace {
 using test_support::RunPlayFrame;
 using test_support::ScriptedKeys;
 
-class MonkeyTest : public ::testing::Test {
+class MonkeyTest : public test_support::HeadlessKitTest {
 protected:
-  static void SetUpTestSuite()
-  {
-    DxLib::Test::Reset();
-    DxLib::Test::SetHeadless(true);
-    DxLib::SetGraphMode(999, 639, 32, 60);
-    ASSERT_EQ(DxLib::DxLib_Init(), 0);
-  }
-  static void TearDownTestSuite()
-  {
-    DxLib::DxLib_End();
-    DxLib::Test::Reset();
-  }
   void SetUp() override { DxLib::Test::SetRandomSeed(7u); }
   void TearDown() override { test_support::SettleErrors(); }
 };

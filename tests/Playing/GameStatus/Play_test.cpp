@@ -28,20 +28,8 @@ constexpr int kRotateLeft = DxLib::KEY_INPUT_C;
 constexpr int kRotateRight = DxLib::KEY_INPUT_Z;
 constexpr int kSwitch = DxLib::KEY_INPUT_X;
 
-class PlayTest : public ::testing::Test {
+class PlayTest : public test_support::HeadlessKitTest {
 protected:
-  static void SetUpTestSuite()
-  {
-    DxLib::Test::Reset();
-    DxLib::Test::SetHeadless(true);
-    DxLib::SetGraphMode(999, 639, 32, 60);
-    ASSERT_EQ(DxLib::DxLib_Init(), 0);
-  }
-  static void TearDownTestSuite()
-  {
-    DxLib::DxLib_End();
-    DxLib::Test::Reset();
-  }
   void SetUp() override
   {
     DxLib::Test::SetRandomSeed(20240611u);
