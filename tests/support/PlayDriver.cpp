@@ -55,85 +55,12 @@ const unsigned int& ScriptedKeys::GetPushTime(const unsigned int& key) const
   return m_push_time[key];
 }
 
-namespace {
-
-typedef void (GameStatusOfTarvelle::*Stage)();
-
-struct StagesOfMode {
-  Stage velocity;
-  Stage position;
-  Stage status;
-};
-
-// The stage functions of the modes 0 to 7 of GMT().
-const StagesOfMode kStages[8] = {
-    {&GameStatusOfTarvelle::UpdateSlidingPlopetVelocity,
-     &GameStatusOfTarvelle::UpdateSlidingPlopetPosition,
-     &GameStatusOfTarvelle::UpdateSlidingPlopetStatus},
-    {&GameStatusOfTarvelle::UpdateFallingPlopetVelocity,
-     &GameStatusOfTarvelle::UpdateFallingPlopetPosition,
-     &GameStatusOfTarvelle::UpdateFallingPlopetStatus},
-    {&GameStatusOfTarvelle::UpdateLeftShiftingPlopetVelocity,
-     &GameStatusOfTarvelle::UpdateShiftingPlopetPosition,
-     &GameStatusOfTarvelle::UpdateShiftingPlopetStatus},
-    {&GameStatusOfTarvelle::UpdateRightShiftingPlopetVelocity,
-     &GameStatusOfTarvelle::UpdateShiftingPlopetPosition,
-     &GameStatusOfTarvelle::UpdateShiftingPlopetStatus},
-    {&GameStatusOfTarvelle::UpdateLeftRotatingPlopetVelocity,
-     &GameStatusOfTarvelle::UpdateRotatingPlopetPosition,
-     &GameStatusOfTarvelle::UpdateRotatingPlopetStatus},
-    {&GameStatusOfTarvelle::UpdateRightRotatingPlopetVelocity,
-     &GameStatusOfTarvelle::UpdateRotatingPlopetPosition,
-     &GameStatusOfTarvelle::UpdateRotatingPlopetStatus},
-    {&GameStatusOfTarvelle::UpdateSwitchingPlopetVelocity,
-     &GameStatusOfTarvelle::UpdateSwitchingPlopetPosition,
-     &GameStatusOfTarvelle::UpdateSwitchingPlopetStatus},
-    {&GameStatusOfTarvelle::UpdateDroppingPlopetVelocity,
-     &GameStatusOfTarvelle::UpdateDroppingPlopetPosition,
-     &GameStatusOfTarvelle::UpdateDroppingPlopetStatus},
-};
-
-// The stages of the field's mode as it is now; null for a mode without them.
-const StagesOfMode* StagesOf(const GameStatusOfTarvelle& field)
-{
-  for (unsigned int i = 0; i < 8; ++i) {
-    if (field.m_game_mode.m_mode == GameStatusOfTarvelle::GMT()[i]()) {
-      return &kStages[i];
-    }
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 void RunPlayFrame(GameStatusOfTarvelle& field)
 {
-  const std::string& mode = field.m_game_mode.m_mode;
-  if (mode == GameStatusOfTarvelle::Losing() || mode == GameStatusOfTarvelle::Winning()) {
-    return;
-  }
-  if (mode == GameStatusOfTarvelle::Erasing()) {
-    field.ErasePlopet();
-    return;
-  }
-  if (mode == GameStatusOfTarvelle::Reloading()) {
-    field.ReloadPlopet();
-    return;
-  }
-  // All three stages run on the mode the frame began with.
-  const StagesOfMode* stages = StagesOf(field);
-  if (stages == nullptr) {
-    return;
-  }
-  (field.*stages->velocity)();
-  (field.*stages->position)();
-  if (field.DBS != Nothing()) {
-    (field.*stages->status)();
-  }
-  field.CurrentPlopetHandle(0)->SynchroniseCoordinateMain();
-  for (unsigned int i = 1; i <= 3; ++i) {
-    field.CurrentPlopetHandle(i)->SynchroniseCoordinateSub();
-  }
+  // The pause is shared by every field of the program; a test of play keeps
+  // it off. The keyboard is never counted here, so no key of it is pressed.
+  GameStatusOfTarvelle::IsPause() = false;
+  field.Update();
 }
 
 void RunPlayFrame(GameStatusOfTarvelle& field, ScriptedKeys& keys, std::initializer_list<int> held)

@@ -1,9 +1,7 @@
 #pragma once
 // Driving a field frame by frame without the playing screen: a key source
-// whose held keys a test sets before each count, and one frame of a running
-// field's cycle (the erase and reload frames, or the velocity, position and
-// status stages of its mode followed by the pairs' screen positions). The
-// pause and the end of a game are left out: a test of play never needs them.
+// whose held keys a test sets before each count, and one frame of the field
+// with the pause kept off.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -38,8 +36,7 @@ private:
   std::array<unsigned int, 256> m_push_time;
 };
 
-// One frame of a running field, in the order of the field's own cycle. A
-// field whose game has ended is left alone.
+// One frame of the field, its Update, with the pause off.
 void RunPlayFrame(GameStatusOfTarvelle& field);
 
 // Counts the keys held and runs one frame.
