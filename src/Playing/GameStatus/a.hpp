@@ -123,7 +123,12 @@ public:
   void CheckErasability();
   void AddChain();
 
-  // One frame, and its drawing.
+  // One frame, and its drawing. Update (like a restart by assignment) is
+  // the whole of a frame's change to the field: it runs on the main thread,
+  // finishes before it returns and leaves nothing running, so between two
+  // calls the field is consistent and may be copied for a search. Display
+  // changes nothing. The pause, give-up, result and leave keys are read from
+  // the keyboard whoever plays the field.
   void Update();
   void Display() const;
 
