@@ -15,6 +15,7 @@
 #include "Playing/GameStatus/a.hpp"
 #include "Utility/Controller/Key/a.hpp"
 #include "support/ErrorReports.hpp"
+#include "support/PlayDriver.hpp"
 
 namespace field_frame {
 
@@ -27,22 +28,10 @@ inline std::string Utf8(const char8_t* text)
   return reinterpret_cast<const char*>(text);
 }
 
-// One kit for the whole program, so that the image handles of the field's
-// table stay valid from test to test.
-class FieldFrameTest : public ::testing::Test {
+// One kit for the whole program (from the test support), the pause off and
+// no key held at the start of every test.
+class FieldFrameTest : public test_support::HeadlessKitTest {
 protected:
-  static void SetUpTestSuite()
-  {
-    DxLib::Test::Reset();
-    DxLib::Test::SetHeadless(true);
-    DxLib::SetGraphMode(999, 639, 32, 60);
-    ASSERT_EQ(DxLib::DxLib_Init(), 0);
-  }
-  static void TearDownTestSuite()
-  {
-    DxLib::DxLib_End();
-    DxLib::Test::Reset();
-  }
   void SetUp() override
   {
     DxLib::Test::SetRandomSeed(kSeed);

@@ -126,6 +126,8 @@ protected:
 
 TEST_F(GameTest, AWholeGameUntilItIsLost)
 {
+  // With the kit's seed of the fixture, script 48 plays a game of sixteen
+  // pairs with a two-step chain; TARVELLE_GAME_SEED plays another.
   const char* const seed_text = std::getenv("TARVELLE_GAME_SEED");
   const std::uint32_t kScriptSeed =
       seed_text != nullptr ? static_cast<std::uint32_t>(std::stoul(seed_text)) : 48u;
