@@ -373,4 +373,37 @@ TEST_F(DisplayTest, BothFieldsShadeThemselvesOnlyTheFirstExplains)
   EXPECT_TRUE(DxLib::Test::SaveFramePng(::testing::TempDir() + "tarvelle_two_fields_paused.png"));
 }
 
+TEST_F(DisplayTest, MasksHideThePairsSlidingUpTheQueue)
+{
+  for (const bool first : {true, false}) {
+    SCOPED_TRACE(first);
+    Field field(m_main, m_point, false, first);
+    // Play to the first frame of the slide after a reload: the last waiting
+    // pair still stands at the slot where pairs enter, outside the box.
+    for (int frame = 0; frame < 2000; ++frame) {
+      const bool reloading = field.m_game_mode.m_mode == Field::Reloading();
+      Hold({DxLib::KEY_INPUT_DOWN});
+      field.Update();
+      if (reloading) {
+        break;
+      }
+    }
+    Hold({});
+    field.Update();
+    ASSERT_EQ(field.m_game_mode.m_mode, Field::Sliding());
+    const PlopetPair& last = field.m_handle_table.m_pairs[field.m_queue[3]];
+    ASSERT_GE(last.m_axis.m_x, field.m_next_x0 + 16 * field.m_plopet_size / 5);
+
+    DxLib::ClearDrawScreen();
+    const std::vector<DrawCall> calls = DrawnBy(field);
+    EXPECT_EQ(Calls(calls, "DrawExtendGraph",
+                    Rect(last.m_axis.m_x, last.m_axis.m_y - 25, last.m_axis.m_x + 26,
+                         last.m_axis.m_y + 1))
+                  .size(),
+              1u);
+    EXPECT_EQ(*DxLib::Test::ReadPixel(last.m_axis.m_x + 12, last.m_axis.m_y - 12),
+              (DxLib::Test::Rgba{0, 0, 0, 255}));
+  }
+}
+
 }  // namespace
