@@ -30,6 +30,11 @@ int PrimeOf(const unsigned int& position)
   return static_cast<int>(GameStatusOfTarvelle::Prime()[position]);
 }
 
+void RunStep(PlopetHandle* const handle, const SlideStep move)
+{
+  (handle->*move)();
+}
+
 // Position plus velocity, truncated toward zero.
 int Advance(const int& position, const float& velocity)
 {
@@ -46,7 +51,7 @@ void GameStatusOfTarvelle::UpdateSlidingPlopetVelocity()
   }
   for (unsigned int p = 0; p < 4; ++p) {
     if (step % PrimeOf(p) != 0) {
-      (CurrentPlopetHandle(p)->*kVelocitySteps[p])();
+      RunStep(CurrentPlopetHandle(p), kVelocitySteps[p]);
     }
   }
 }
@@ -56,7 +61,7 @@ void GameStatusOfTarvelle::UpdateSlidingPlopetPosition()
   bool moved = false;
   for (unsigned int p = 0; p < 4; ++p) {
     if (step % PrimeOf(p) != 0) {
-      (CurrentPlopetHandle(p)->*kPositionSteps[p])();
+      RunStep(CurrentPlopetHandle(p), kPositionSteps[p]);
       moved = true;
     }
   }
@@ -70,7 +75,7 @@ void GameStatusOfTarvelle::UpdateSlidingPlopetStatus()
   bool stepped = false;
   for (unsigned int p = 0; p < 4; ++p) {
     if (step % (PrimeOf(p) * PrimeOf(p)) != 0) {
-      (CurrentPlopetHandle(p)->*kStatusSteps[p])();
+      RunStep(CurrentPlopetHandle(p), kStatusSteps[p]);
       stepped = true;
     }
   }
