@@ -13,14 +13,23 @@ export LSAN_OPTIONS="suppressions=$sup/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$sup/tsan.supp"
 
+# gold links the many test programs faster than the default linker.
+linker=()
+command -v ld.gold >/dev/null 2>&1 && linker=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold)
+
 status=0
 for kind in none address thread; do
   dir="build/test-$kind"
   bench=OFF
-  [ "$kind" = none ] && bench=ON
+  optimise="-O1"
+  if [ "$kind" = none ]; then bench=ON; optimise="-O2"; fi
   echo "=== build: sanitizer $kind ==="
+  # Line tables are enough for sanitizer reports and much cheaper to build
+  # and link than full debug information.
   if ! cmake -S . -B "$dir" -DTARVELLE_SANITIZE="$kind" -DTARVELLE_BENCH="$bench" \
-         -DTARVELLE_WERROR=ON >/dev/null \
+         -DTARVELLE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$optimise -g1 -DNDEBUG" \
+         "${linker[@]}" >/dev/null \
      || ! cmake --build "$dir" -j"$jobs"; then
     echo "=== build failed: sanitizer $kind ==="
     status=1
