@@ -137,10 +137,6 @@ inline SystemKit LoggingKit() {
 class SystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Headless SDL can still pull in the system's OpenGL driver for the
-    // window's surface in some processes; its allocations then show as leaks
-    // that the sanitizer cannot name. The frame never needs it.
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     DxLib::Test::Reset();
     DxLib::Test::SetHeadless(true);
     DxLib::Test::SetRandomSeed(7u);
