@@ -1,19 +1,9 @@
 #include "Playing/GameStatus/a.hpp"
 
+#include "Playing/GameStatus/ConstantText/a.hpp"
 #include "Utility/Controller/Key/a.hpp"
 #include "Utility/Display/Image/a.hpp"
 #include "Utility/VLArray/a_Body.hpp"
-
-// Function-local statics are built once even when the search thread and the
-// main thread ask first at the same time.
-
-// A constant text behind a function.
-#define TARVELLE_CONSTANT_TEXT(FUNCTION, TEXT)              \
-  const std::string& FUNCTION()                             \
-  {                                                         \
-    static const std::string s = TEXT;                      \
-    return s;                                               \
-  }
 
 TARVELLE_CONSTANT_TEXT(Nothing, "nothing")
 TARVELLE_CONSTANT_TEXT(NormalLevel, "ノーマル")

@@ -4,6 +4,7 @@
 // step with the field's falling speed instead.
 #include <algorithm>
 
+#include "Playing/GameStatus/ConstantText/a.hpp"
 #include "Playing/GameStatus/Plopet/Moves/a.hpp"
 
 #include "Playing/GameStatus/a.hpp"
@@ -76,12 +77,7 @@ void PlopetHandle::UpdateSwitchingVelocity()
   }
 }
 
-#define TARVELLE_REQUEST(FUNCTION, TEXT) \
-  const std::string& Request::FUNCTION() \
-  {                                      \
-    static const std::string s = TEXT;   \
-    return s;                            \
-  }
+#define TARVELLE_REQUEST(FUNCTION, TEXT) TARVELLE_CONSTANT_TEXT(Request::FUNCTION, TEXT)
 
 TARVELLE_REQUEST(NecessaryToCheckFallability, "necessary to check fallability")
 TARVELLE_REQUEST(NotFallable, "not fallable")
