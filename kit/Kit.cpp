@@ -173,7 +173,6 @@ SDL_Renderer* Renderer() { return g_session.renderer; }
 SDL_Texture* BackBuffer() { return g_session.backBuffer; }
 int ScreenWidth() { return g_session.width; }
 int ScreenHeight() { return g_session.height; }
-long FramesShown() { return g_session.frames; }
 
 void PresentBackBuffer() {
   if (!Ready("PresentBackBuffer") || g_session.headless) return;

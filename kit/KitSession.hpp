@@ -49,6 +49,5 @@ void HandleInputEvent(const SDL_Event& event);
 void ClearHeldKeys();
 void ResetDrawState();
 void ReleaseImages();
-long FramesShown();
 
 }  // namespace DxLib::Internal
