@@ -39,6 +39,16 @@ namespace DxLib::Test {
 
 using namespace Internal;
 
+namespace {
+
+// One ARGB8888 word of the back buffer as bytes.
+Rgba FromArgb(Uint32 p) {
+  return Rgba{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p),
+              static_cast<std::uint8_t>(p >> 24)};
+}
+
+}  // namespace
+
 void Reset() {
   CheckMainThread("Test::Reset");
   TheHooks() = Hooks{};
@@ -81,12 +91,8 @@ Frame ReadFrame() {
   if (SDL_RenderReadPixels(Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), frame.width * 4) != 0) {
     return Frame{};
   }
-  frame.pixels.resize(argb.size());
-  for (std::size_t i = 0; i < argb.size(); ++i) {
-    const Uint32 p = argb[i];
-    frame.pixels[i] = Rgba{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
-                           static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24)};
-  }
+  frame.pixels.reserve(argb.size());
+  for (const Uint32 p : argb) frame.pixels.push_back(FromArgb(p));
   return frame;
 }
 
@@ -96,8 +102,7 @@ std::optional<Rgba> ReadPixel(int x, int y) {
   const SDL_Rect rect{x, y, 1, 1};
   Uint32 p = 0;
   if (SDL_RenderReadPixels(Renderer(), &rect, SDL_PIXELFORMAT_ARGB8888, &p, 4) != 0) return std::nullopt;
-  return Rgba{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p),
-              static_cast<std::uint8_t>(p >> 24)};
+  return FromArgb(p);
 }
 
 bool SaveFramePng(const std::string& utf8Path) {
