@@ -92,8 +92,7 @@ SDL_Rect Normalised(int x1, int y1, int x2, int y2) {
   return SDL_Rect{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
 }
 
-int DrawImage(int handle, bool useAlpha, const SDL_FRect& rect, SDL_RendererFlip flip) {
-  Image* image = FindImage(handle);
+int DrawImage(Image* image, bool useAlpha, const SDL_FRect& rect, SDL_RendererFlip flip) {
   if (image == nullptr) return -1;
   SDL_Texture* texture = TextureFor(*image, useAlpha);
   if (texture == nullptr) return -1;
@@ -101,6 +100,14 @@ int DrawImage(int handle, bool useAlpha, const SDL_FRect& rect, SDL_RendererFlip
   if (!(rect.w > 0.0f && rect.h > 0.0f && std::isfinite(rect.x + rect.y + rect.w + rect.h))) return 0;
   ApplyDrawState(texture, useAlpha, true);
   return SDL_RenderCopyExF(Renderer(), texture, nullptr, &rect, 0.0, nullptr, flip) == 0 ? 0 : -1;
+}
+
+// The image stretched between two corners given in any order: a second
+// corner left of or above the first mirrors it.
+int DrawBetween(float x1, float y1, float x2, float y2, int handle, bool useAlpha) {
+  const int flip = (x2 < x1 ? SDL_FLIP_HORIZONTAL : 0) | (y2 < y1 ? SDL_FLIP_VERTICAL : 0);
+  const SDL_FRect rect{std::min(x1, x2), std::min(y1, y2), std::fabs(x2 - x1), std::fabs(y2 - y1)};
+  return DrawImage(FindImage(handle), useAlpha, rect, static_cast<SDL_RendererFlip>(flip));
 }
 
 }  // namespace
@@ -183,21 +190,17 @@ int GetGraphSize(int graphHandle, int* sizeX, int* sizeY) {
 
 int DrawGraph(int x, int y, int graphHandle, int transFlag) {
   if (!Ready("DrawGraph")) return -1;
-  const Image* image = FindImage(graphHandle);
+  Image* image = FindImage(graphHandle);
   const SDL_FRect rect{static_cast<float>(x), static_cast<float>(y), image ? static_cast<float>(image->width) : 0.0f,
                        image ? static_cast<float>(image->height) : 0.0f};
-  const int result = DrawImage(graphHandle, transFlag != FALSE, rect, SDL_FLIP_NONE);
+  const int result = DrawImage(image, transFlag != FALSE, rect, SDL_FLIP_NONE);
   if (IsRecording()) Record("DrawGraph", {double(x), double(y), double(graphHandle), double(transFlag)}, result);
   return result;
 }
 
 int DrawExtendGraph(int x1, int y1, int x2, int y2, int graphHandle, int transFlag) {
   if (!Ready("DrawExtendGraph")) return -1;
-  const SDL_Rect r = Normalised(x1, y1, x2, y2);
-  const int flip = (x2 < x1 ? SDL_FLIP_HORIZONTAL : 0) | (y2 < y1 ? SDL_FLIP_VERTICAL : 0);
-  const SDL_FRect rect{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
-  const int result =
-      DrawImage(graphHandle, transFlag != FALSE, rect, static_cast<SDL_RendererFlip>(flip));
+  const int result = DrawBetween(float(x1), float(y1), float(x2), float(y2), graphHandle, transFlag != FALSE);
   if (IsRecording()) {
     Record("DrawExtendGraph", {double(x1), double(y1), double(x2), double(y2), double(graphHandle), double(transFlag)},
            result);
@@ -207,10 +210,7 @@ int DrawExtendGraph(int x1, int y1, int x2, int y2, int graphHandle, int transFl
 
 int DrawExtendGraphF(float x1f, float y1f, float x2f, float y2f, int graphHandle, int transFlag) {
   if (!Ready("DrawExtendGraphF")) return -1;
-  const int flip = (x2f < x1f ? SDL_FLIP_HORIZONTAL : 0) | (y2f < y1f ? SDL_FLIP_VERTICAL : 0);
-  const SDL_FRect rect{std::min(x1f, x2f), std::min(y1f, y2f), std::fabs(x2f - x1f), std::fabs(y2f - y1f)};
-  const int result =
-      DrawImage(graphHandle, transFlag != FALSE, rect, static_cast<SDL_RendererFlip>(flip));
+  const int result = DrawBetween(x1f, y1f, x2f, y2f, graphHandle, transFlag != FALSE);
   if (IsRecording()) {
     Record("DrawExtendGraphF", {double(x1f), double(y1f), double(x2f), double(y2f), double(graphHandle), double(transFlag)},
            result);
