@@ -114,6 +114,7 @@ int DrawBetween(float x1, float y1, float x2, float y2, int handle, bool useAlph
 
 void ResetDrawState() { g_draw = DrawState{}; }
 const DrawState& CurrentDrawState() { return g_draw; }
+Uint8 DrawAlpha() { return static_cast<Uint8>(g_draw.blendMode == DX_BLENDMODE_ALPHA ? g_draw.blendParam : 255); }
 
 void ReleaseImages() {
   for (Image& image : g_images) {
@@ -127,7 +128,7 @@ void ReleaseImages() {
 void ApplyDrawState(SDL_Texture* texture, bool useAlpha, bool useBright) {
   const bool alphaBlend = g_draw.blendMode == DX_BLENDMODE_ALPHA;
   SDL_SetTextureBlendMode(texture, (useAlpha || alphaBlend) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(alphaBlend ? g_draw.blendParam : 255));
+  SDL_SetTextureAlphaMod(texture, DrawAlpha());
   if (useBright) {
     SDL_SetTextureColorMod(texture, static_cast<Uint8>(g_draw.brightRed), static_cast<Uint8>(g_draw.brightGreen),
                            static_cast<Uint8>(g_draw.brightBlue));
@@ -147,7 +148,7 @@ void ApplyDrawState(SDL_Texture* texture, bool useAlpha, bool useBright) {
 SDL_Color ShapeColour(SDL_Color colour) {
   const bool alphaBlend = g_draw.blendMode == DX_BLENDMODE_ALPHA;
   SDL_SetRenderDrawBlendMode(Renderer(), alphaBlend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  colour.a = static_cast<Uint8>(alphaBlend ? g_draw.blendParam : 255);
+  colour.a = DrawAlpha();
   return colour;
 }
 

@@ -54,6 +54,9 @@ struct DrawState {
   int brightRed = 255, brightGreen = 255, brightBlue = 255;  // 0 to 255
 };
 const DrawState& CurrentDrawState();
+// The alpha a draw takes under the current blend mode: the blend parameter
+// under alpha blending, else 255.
+Uint8 DrawAlpha();
 
 // Prepares `texture` for one draw under the current state: blend mode (blended
 // when `useAlpha` (the texture's own alpha counts) or when alpha blending is

@@ -60,8 +60,7 @@ std::size_t CutAtCharacter(const char* text, std::size_t count) {
 int DrawText(Font& font, int x, int y, const char* text, std::size_t count, unsigned int colour) {
   SDL_Color rgb;
   if (!DecodeColour(colour, rgb)) return 0;  // the colourless value draws nothing
-  const DrawState& state = CurrentDrawState();
-  const Uint8 alpha = state.blendMode == DX_BLENDMODE_ALPHA ? static_cast<Uint8>(state.blendParam) : 255;
+  const Uint8 alpha = DrawAlpha();
   if (alpha == 0) return 0;
   font.Draw(Renderer(), x, y, CodePoints(text, BoundedLength(text, count)), rgb, alpha);
   return 0;
