@@ -11,12 +11,6 @@
 
 namespace {
 
-// The field and the pause boxes share one black; the registry keeps it.
-unsigned int RegistryBlack()
-{
-  return *to_NamedColour("black", 0, 0, 0);
-}
-
 // The frames of the fade: the marked pieces darken over these many steps.
 constexpr int kFadeSteps = 50;
 
@@ -158,7 +152,7 @@ void GameStatusOfTarvelle::DisplayFrame() const
   const int c = m_plopet_size;
   const int nx = m_next_x0;
   const int ny = m_next_y0;
-  const unsigned int colour = RegistryBlack();
+  const unsigned int colour = *black();
   // The later pairs of the queue wait and slide to the right of and below
   // the next-pair box; these masks hide them, and the frames go over them.
   DxLib::DrawBox(nx + 16 * c / 5, ny, nx + 15 * c / 2, ny + 31 * c / 5, colour, TRUE);
@@ -200,7 +194,7 @@ void DisplayShade(const GameStatusOfTarvelle& field)
 {
   const int c = field.m_plopet_size;
   const Box shade(field.m_x0 - c / 2, field.m_y0 - c, field.m_x0 + 18 * c - c / 2 - 1,
-                  field.m_y0 + 13 * c - 1, RegistryBlack());
+                  field.m_y0 + 13 * c - 1, *black());
   shade.Display(DxLib::DX_BLENDMODE_ALPHA, 100);
 }
 
