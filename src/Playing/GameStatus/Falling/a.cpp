@@ -220,9 +220,6 @@ void PlopetPair::UpdateFallingStatus()
     m_row -= 1;
     m_second_row -= 1;
   }
-  m_movability[m_row][m_column] = false;
-  m_movability[m_second_row][m_second_column] = false;
-  VLArray<VLArray<int>>& image = m_owner->m_image;
-  image[m_row][m_column] = m_axis.m_image_handle;
-  image[m_second_row][m_second_column] = m_second.m_image_handle;
+  UpdateMovability(0, 0, m_movability, m_column, m_row, m_second_column, m_second_row);
+  UpdateImage(0, 0, m_owner->m_image, m_column, m_row, m_second_column, m_second_row);
 }

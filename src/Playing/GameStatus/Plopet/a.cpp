@@ -135,8 +135,7 @@ void PlopetPair::UpdateMovability(const unsigned int&, const unsigned int&,
   unsigned int second_column = 0;
   unsigned int second_row = 0;
   ComputeCoordinateSub(column, axis_row, second_column, second_row, angle);
-  movability[axis_row][column] = false;
-  movability[second_row][second_column] = false;
+  UpdateMovability(0, 0, movability, column, axis_row, second_column, second_row);
 }
 
 void PlopetPair::UpdateImage(const unsigned int&, const unsigned int&, VLArray<VLArray<int>>& image,
@@ -147,8 +146,7 @@ void PlopetPair::UpdateImage(const unsigned int&, const unsigned int&, VLArray<V
   unsigned int second_column = 0;
   unsigned int second_row = 0;
   ComputeCoordinateSub(column, axis_row, second_column, second_row, angle);
-  image[axis_row][column] = m_axis.m_image_handle;
-  image[second_row][second_column] = m_second.m_image_handle;
+  UpdateImage(0, 0, image, column, axis_row, second_column, second_row);
 }
 
 void PlopetPair::UpdateMovability(const unsigned int&, const unsigned int&,
