@@ -17,6 +17,10 @@ public:
   template <typename... Args>
   Fade(const unsigned int& span, const int& wait_limit, const Args&... args);
 
+  // Starts the fade again from nothing, keeping its span, wait limit and
+  // drawable.
+  void Restart();
+
   // Draws the drawable with args under the fade's alpha. A fade that was
   // never started is still drawn, and then reported as illegal input.
   template <typename... ARGS>

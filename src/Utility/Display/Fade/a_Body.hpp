@@ -38,6 +38,16 @@ Fade<T>::Fade(const unsigned int& span, const int& wait_limit, const Args&... ar
 }
 
 template <typename T>
+void Fade<T>::Restart()
+{
+  m_count = 0;
+  m_not_started = false;
+  m_closing = false;
+  m_finished = false;
+  m_wait = 0;
+}
+
+template <typename T>
 template <typename... ARGS>
 void Fade<T>::Display(const ARGS&... args) const
 {

@@ -6,16 +6,6 @@
 
 namespace {
 
-// The icon fade restarted from nothing, kept where it is.
-void Restart(Fade<Icon>& fade)
-{
-  fade.m_count = 0;
-  fade.m_not_started = false;
-  fade.m_closing = false;
-  fade.m_finished = false;
-  fade.m_wait = 0;
-}
-
 template <typename T>
 T& Last(VLArray<T>& list)
 {
@@ -61,7 +51,7 @@ void Cursor::pop_back()
 {
   if (m_icons.m_size > 0) {
     m_icon = Last(m_icons);
-    Restart(m_icon);
+    m_icon.Restart();
   }
   m_icons.pop_back();
   m_grids.pop_back();
@@ -164,7 +154,7 @@ void Cursor::Update()
   }
   if (m_icon.m_finished) {
     if (m_group_select && !m_ending) {
-      Restart(m_icon);
+      m_icon.Restart();
     }
   } else if (m_icon.m_count != m_icon.m_max || m_icon.m_closing) {
     m_icon.Update();

@@ -46,11 +46,7 @@ FixedHeightTextBox& FixedHeightTextBox::operator=(const FixedHeightTextBox& box)
   m_box = box.m_box;
   m_frame = box.m_frame;
   m_buf = box.m_buf;
-  m_text.m_count = 0;
-  m_text.m_not_started = false;
-  m_text.m_closing = false;
-  m_text.m_finished = false;
-  m_text.m_wait = 0;
+  m_text.Restart();
   return *this;
 }
 
