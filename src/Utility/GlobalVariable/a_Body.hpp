@@ -10,23 +10,17 @@ template <typename P, typename Make>
 P to_GlobalEntry_Body(LabeledList<P, std::string>& list, const std::string& name, Make make)
 {
   std::lock_guard<std::recursive_mutex> lock(ErrorLock());
-  bool present = false;
-  for (const DirectProduct<std::string>& d : list.m_key) {
-    if (Equal(d, name)) {
-      present = true;
-      break;
-    }
+  if (P* const found = list.Find(name)) {
+    return *found;
   }
-  if (!present) {
-    P const p = make();
-    try {
-      list.Insert(name, p);
-    } catch (...) {
-      delete p;
-      throw;
-    }
+  P const p = make();
+  try {
+    list.Insert(name, p);
+  } catch (...) {
+    delete p;
+    throw;
   }
-  return list(name);
+  return p;
 }
 
 template <typename T, typename Ctor, typename... Args>

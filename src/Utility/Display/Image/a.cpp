@@ -28,16 +28,10 @@ void ImageHolder::LoadImageA(const std::string& path)
 int& ToImageHandle(const std::string& path)
 {
   LabeledList<int, std::string>& table = ImageHolder::ImageHandleTable();
-  bool present = false;
-  for (const DirectProduct<std::string>& d : table.m_key) {
-    if (Equal(d, path)) {
-      present = true;
-      break;
-    }
-  }
-  if (!present) {
+  int* const found = table.Find(path);
+  if (found == nullptr) {
     ImageHolder::LoadImageA(path);
   }
   SingletonType<ImageHolder>::GetUniqueObject();
-  return table(path);
+  return found != nullptr ? *found : table(path);
 }

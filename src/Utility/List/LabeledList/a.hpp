@@ -51,4 +51,6 @@ public:
   void Insert(const Key1& key1, const Key2&... key2, const T& t);
   // The value filed under the key tuple; a missing key is illegal input.
   T& operator()(const Key1& key1, const Key2&... key2);
+  // The value filed under the key tuple, or null when there is none.
+  T* Find(const Key1& key1, const Key2&... key2);
 };

@@ -34,13 +34,10 @@ std::string to_string_DirectProduct_Body(const DirectProduct<Args...>& d)
 template <typename T, typename Key1, typename... Key2>
 void LabeledList<T, Key1, Key2...>::Insert(const Key1& key1, const Key2&... key2, const T& t)
 {
-  for (const DirectProduct<Key1, Key2...>& d : m_key) {
-    if (Equal(d, key1, key2...)) {
-      ThrowIllegalImput("Utility/List/LabeledList/a_Body.hpp", 49, __PRETTY_FUNCTION__,
-                        "m_key , key1 , key2...", m_key, key1);
-      // Another error is pending: the duplicate is filed after the first.
-      break;
-    }
+  if (Find(key1, key2...) != nullptr) {
+    ThrowIllegalImput("Utility/List/LabeledList/a_Body.hpp", 49, __PRETTY_FUNCTION__,
+                      "m_key , key1 , key2...", m_key, key1);
+    // Another error is pending: the duplicate is filed after the first.
   }
   m_key.push_back(DirectProduct<Key1, Key2...>(key1, key2...));
   try {
@@ -52,14 +49,23 @@ void LabeledList<T, Key1, Key2...>::Insert(const Key1& key1, const Key2&... key2
 }
 
 template <typename T, typename Key1, typename... Key2>
-T& LabeledList<T, Key1, Key2...>::operator()(const Key1& key1, const Key2&... key2)
+T* LabeledList<T, Key1, Key2...>::Find(const Key1& key1, const Key2&... key2)
 {
   auto value = m_t.begin();
   for (const DirectProduct<Key1, Key2...>& d : m_key) {
     if (Equal(d, key1, key2...)) {
-      return *value;
+      return &*value;
     }
     ++value;
+  }
+  return nullptr;
+}
+
+template <typename T, typename Key1, typename... Key2>
+T& LabeledList<T, Key1, Key2...>::operator()(const Key1& key1, const Key2&... key2)
+{
+  if (T* const value = Find(key1, key2...)) {
+    return *value;
   }
   ThrowIllegalImput("Utility/List/LabeledList/a_Body.hpp", 38, __PRETTY_FUNCTION__,
                     "m_key , key1 , key2...", m_key, key1);
