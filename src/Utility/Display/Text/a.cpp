@@ -23,9 +23,9 @@ const std::string& Text::TooShortMessage()
   return message;
 }
 
-int Text::Width_Body(const char* text, const std::size_t& count) const
+int Text::Width_Body(const char* text, const std::size_t& count, const bool& to_handle) const
 {
-  if (m_font.m_default_font) {
+  if (!to_handle) {
     return DxLib::GetDrawStringWidth(text, static_cast<int>(count), FALSE);
   }
   return DxLib::GetDrawStringWidthToHandle(text, static_cast<int>(count), m_font.m_font_handle,
@@ -44,7 +44,7 @@ void Text::Add(const std::string& text)
   while (i < text.size()) {
     const std::size_t n =
         CheckShiftJisLead(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
-    const int c = Width_Body(text.data() + i, n);
+    const int c = Width_Body(text.data() + i, n, !m_font.m_default_font);
     if (w + c <= m_width) {
       w += c;
     } else if (i == 0) {
@@ -114,15 +114,14 @@ void Text::Display_left(const int& x, const int& y, const unsigned int& limit) c
 void Text::Display_centre(const int& x, const int& y, const unsigned int& limit) const
 {
   Display_Body(x, y, limit, false, [this](const std::string& line) {
-    return (m_width - DxLib::GetDrawStringWidth(line.c_str(), static_cast<int>(line.size()), FALSE))
-           / 2;
+    return (m_width - Width_Body(line.c_str(), line.size(), false)) / 2;
   });
 }
 
 void Text::Display_right(const int& x, const int& y, const unsigned int& limit) const
 {
   Display_Body(x, y, limit, false, [this](const std::string& line) {
-    return m_width - DxLib::GetDrawStringWidth(line.c_str(), static_cast<int>(line.size()), FALSE);
+    return m_width - Width_Body(line.c_str(), line.size(), false);
   });
 }
 
@@ -134,19 +133,14 @@ void Text::DisplayToHandle_left(const int& x, const int& y, const unsigned int& 
 void Text::DisplayToHandle_centre(const int& x, const int& y, const unsigned int& limit) const
 {
   Display_Body(x, y, limit, true, [this](const std::string& line) {
-    return (m_width
-            - DxLib::GetDrawStringWidthToHandle(line.c_str(), static_cast<int>(line.size()),
-                                                m_font.m_font_handle, FALSE))
-           / 2;
+    return (m_width - Width_Body(line.c_str(), line.size(), true)) / 2;
   });
 }
 
 void Text::DisplayToHandle_right(const int& x, const int& y, const unsigned int& limit) const
 {
   Display_Body(x, y, limit, true, [this](const std::string& line) {
-    return m_width
-           - DxLib::GetDrawStringWidthToHandle(line.c_str(), static_cast<int>(line.size()),
-                                               m_font.m_font_handle, FALSE);
+    return m_width - Width_Body(line.c_str(), line.size(), true);
   });
 }
 

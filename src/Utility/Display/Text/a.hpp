@@ -48,8 +48,9 @@ public:
   static const std::string& TooShortMessage();
 
 private:
-  // The width in pixels of count bytes of text, in this text's font.
-  int Width_Body(const char* text, const std::size_t& count) const;
+  // The width in pixels of count bytes of text, in the font handle or the
+  // kit's default font.
+  int Width_Body(const char* text, const std::size_t& count, const bool& to_handle) const;
   // Draws the lines; offset(line width) gives each line's x offset.
   template <typename Offset>
   void Display_Body(const int& x, const int& y, const unsigned int& limit, const bool& to_handle,
