@@ -2,6 +2,8 @@
 // rule. Numbers are read relative to the counters, which never reset.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Error/BreakPoint/a_Body.hpp"
 #include "Error/a_Body.hpp"
 #include "Error/IllegalAccess/a_Body.hpp"
@@ -232,6 +234,35 @@ TEST_F(ErrorReport, NullAccessReportsOrBecomesAnUnknownError)
                               "void ThrowNullAccess(const char*, const int&, const char*, const "
                               "string&, const Args& ...) [with Args = {int*}; "
                               "std::__cxx11::string = std::__cxx11::basic_string<char>]"));
+}
+
+TEST_F(ErrorReport, UnknownErrorAlwaysWritesTheSeveralValuesForm)
+{
+  // One value, with or without a comma in the names, is still written in
+  // parentheses after parenthesised names, as two or more values are.
+  const char file[] = "u.cpp";
+  const char function[] = "void U()";
+  struct Case {
+    std::function<void()> report;
+    std::string arguments;
+  };
+  const Case cases[] = {
+      {[&] { ThrowUnknownError(file, 7, function, "i", 5u); }, "( i ) == ( 5 )"},
+      {[&] { ThrowUnknownError(file, 7, function, "s , args...", std::string("Dummy")); },
+       "( s , args... ) == ( \"Dummy\" )"},
+      {[&] { ThrowUnknownError(file, 7, function, "x", 1, -2); }, "( x ) == ( 1 , -2 )"},
+  };
+  for (const Case& c : cases) {
+    CaptureStdout();
+    IndicateIllegalCall(kCallFile, 11, kCallFunction);
+    GetCapturedStdout();
+    const std::uint32_t error = NextErrorNumber();
+    CaptureStdout();
+    EXPECT_THROW(c.report(), UnknownError);
+    EXPECT_EQ(GetCapturedStdout(), "      with parameters `" + c.arguments
+                                       + "'\n\nThe cause is unknown.\n\n"
+                                       + SolvedLines(error, file, 7, function));
+  }
 }
 
 TEST_F(ErrorReport, ACopyThatIsNotTheLastPrintsNoSolvedLine)

@@ -9,13 +9,12 @@
 [[noreturn]] void ThrowUnknownError_Body(const char* FILE, const int& LINE, const char* FUNC,
                                          const std::string& arguments);
 
-// The unknown-error report; always throws UnknownError.
+// The unknown-error report; always throws UnknownError. Its argument text
+// always takes the several-values form, also for a single value.
 template <typename T, typename... Args>
 [[noreturn]] void ThrowUnknownError(const char* FILE, const int& LINE, const char* FUNC,
                                     const std::string& names, const T& value,
                                     const Args&... values)
 {
-  std::string arguments;
-  IndicateArguments_Body(names, arguments, value, values...);
-  ThrowUnknownError_Body(FILE, LINE, FUNC, arguments);
+  ThrowUnknownError_Body(FILE, LINE, FUNC, to_SeveralArgumentsText(names, value, values...));
 }

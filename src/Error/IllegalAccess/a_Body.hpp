@@ -37,9 +37,9 @@ template <typename T, typename... Args>
       + "; std::__cxx11::string = std::__cxx11::basic_string<char>]";
   // Both texts are built before the lock is taken.
   const std::string parameters = to_ParametersLine(VARIABLE_NAMES, value, values...);
-  std::string arguments;
-  IndicateArguments_Body("FILE , LINE , FUNC , VARIABLE_NAMES , ARGS...", arguments, FILE, LINE,
-                         FUNC, VARIABLE_NAMES, value, values...);
+  const std::string arguments = to_SeveralArgumentsText(
+      "FILE , LINE , FUNC , VARIABLE_NAMES , ARGS...", FILE, LINE, FUNC, VARIABLE_NAMES, value,
+      values...);
   std::lock_guard<std::recursive_mutex> lock(ErrorLock());
   if (ThrowNullAccess_Body(FILE, LINE, FUNC, parameters, own)) {
     ThrowUnknownError_Body(own_file, 20, own.c_str(), arguments);

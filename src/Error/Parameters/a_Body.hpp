@@ -72,6 +72,14 @@ std::string to_string_Normalised_Body(const T& value, const U& next, const Args&
   return to_string_Normalised_Body(value) + " , " + to_string_Normalised_Body(next, rest...);
 }
 
+// The argument text in its several-values form, whatever the number of
+// values: the names and the values, each in parentheses.
+template <typename T, typename... Args>
+std::string to_SeveralArgumentsText(const std::string& names, const T& value, const Args&... values)
+{
+  return "( " + names + " ) == ( " + to_string_Normalised_Body(value, values...) + " )";
+}
+
 // Empties text and fills it with the argument text: what stands between the
 // back quote and the closing single quote of the parameters line.
 template <typename T, typename... Args>
@@ -86,7 +94,7 @@ void IndicateArguments_Body(const std::string& names, std::string& text, const T
       text = names + " == " + to_string_Normalised_Body(value);
     }
   } else {
-    text = "( " + names + " ) == ( " + to_string_Normalised_Body(value, values...) + " )";
+    text = to_SeveralArgumentsText(names, value, values...);
   }
 }
 
