@@ -198,20 +198,25 @@ TEST_F(FixedHeightTextBoxTest, AnUnknownStyleGetsPurpleTextAGreenBoardAndABlueRa
   EXPECT_EQ(Only(calls, "DrawString")[0].args[2], double(DxLib::GetColor(128, 0, 128)));
 }
 
-TEST_F(FixedHeightTextBoxTest, BoxesWithNoRoomShowTheTooShortMessageAndNeverWrapAround)
+TEST_F(FixedHeightTextBoxTest, BoxesKeepTheirHeightAndWithNoRoomNeverWrapAround)
 {
   struct Case {
     int width, height, top_margin, vspace;
     int max_lines;
     bool message;  // the text became the one too-short line
   };
-  for (const Case& c : {Case{400, -50, 20, 80, 0, true}, Case{400, -1, 0, 40, 0, true},
-                        Case{400, -1, -20, 16, 1, true}, Case{40, 200, 20, 80, 2, true},
+  // A negative height is kept as given: the box shows no lines, but its text
+  // stays; only a box too narrow for a character gets the too-short line.
+  for (const Case& c : {Case{400, -50, 20, 80, 0, false}, Case{400, -1, 0, 40, 0, false},
+                        Case{400, -1, -20, 16, 0, false}, Case{40, 200, 20, 80, 2, true},
                         Case{400, 10, 20, 80, 0, false}}) {
     FixedHeightTextBox box("BlackBoard", 0, 0, c.width, c.height, 20, c.top_margin, 30, c.vspace,
                            FontHandle());
     box.Set("あいうえお");
     box.Add("かきくけこ");
+    EXPECT_EQ(box.m_fixed_height, c.height);
+    EXPECT_EQ(box.m_box.m_y2, c.height - 1);
+    EXPECT_EQ(box.m_frame.m_y2, c.height - 2);
     EXPECT_EQ(box.m_max_lines, c.max_lines) << c.height;
     EXPECT_GE(box.m_text_height, 0);
     const std::vector<std::string> expected =

@@ -17,16 +17,10 @@ FixedHeightTextBox::FixedHeightTextBox(const std::string& style, const int& x, c
                                        const int& vspace, const FontHandle& font,
                                        const std::string& buf)
     : TextBox(style, x, y, width, frame_size, top_margin, left_margin, vspace, font),
-      m_fixed_height(height < 0 ? 0 : height), m_text_height(0), m_max_lines(0), m_box(),
-      m_frame(), m_buf(buf)
+      m_fixed_height(height), m_text_height(0), m_max_lines(0), m_box(), m_frame(), m_buf(buf)
 {
-  if (height < 0) {
-    // No character fits a text of negative width: every text added from now
-    // on becomes the too-short message.
-    m_text.m_t.m_width = -1;
-    m_text.m_t.m_lines = VLArray<std::string>();
-    m_text.m_t.Add("表示文字列が設定されていません。");
-  }
+  // A box too low for its margins has no room for text rather than a
+  // negative one, and a spacing of 0 shows no lines rather than dividing by 0.
   m_text_height = m_fixed_height + vspace - 2 * m_text_top;
   if (m_text_height < 0) {
     m_text_height = 0;

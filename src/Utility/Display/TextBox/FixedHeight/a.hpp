@@ -20,8 +20,7 @@ public:
   // The text of "no buffered line", shared by all boxes.
   static const std::string& nobuf();
 
-  // A negative height leaves no room: the box is too short, and its text is
-  // the too-short message, as for a box too narrow for its text.
+  // The box keeps the height it is given; the lines shown are those that fit.
   FixedHeightTextBox(const std::string& style, const int& x, const int& y, const int& width,
                      const int& height, const int& frame_size, const int& top_margin,
                      const int& left_margin, const int& vspace, const FontHandle& font,
