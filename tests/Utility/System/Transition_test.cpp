@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Error/IllegalCall/a.hpp"
 #include "Error/IllegalImput/a.hpp"
 #include "Utility/Display/Fade/a_Body.hpp"
 #include "Utility/Display/Text/a.hpp"
@@ -14,6 +15,20 @@ using toolkit_test::ToolkitTest;
 struct Probe {
   void Display() const { DxLib::DrawBox(0, 0, 4, 4, DxLib::GetColor(9, 9, 9), TRUE); }
 };
+void DisplayInFade(const Probe& probe)
+{
+  probe.Display();
+}
+
+// A fade draws only what its drawable declares a DisplayInFade for: a
+// Display of the drawable's own is not a way to draw it.
+struct Undeclared {
+  void Display() const {}
+};
+static_assert(DrawableInFade<Probe>);
+static_assert(!DrawableInFade<Undeclared>);
+static_assert(DrawableInFade<Text, int, int> && DrawableInFade<Text, int, int, int>);
+static_assert(!DrawableInFade<Text>);
 
 // The blend mode and parameter in force when the probe drew, and whether the
 // fade touched the blend mode at all.
@@ -120,7 +135,16 @@ TEST_F(FadeTest, AClosingFadeOfSpanZeroDrawsAtAlphaZero)
   EXPECT_EQ(DrawOnce(fade), (Drawn{1, 0, true}));
 }
 
-TEST_F(FadeTest, ANotStartedFadeStillDrawsAndIsReported)
+int StringsDrawn()
+{
+  int strings = 0;
+  for (const DxLib::Test::DrawCall& call : DxLib::Test::TakeRecordedCalls()) {
+    strings += call.function == "DrawString" ? 1 : 0;
+  }
+  return strings;
+}
+
+TEST_F(FadeTest, ANotStartedFadeIsReportedBeforeItDrawsAnything)
 {
   Fade<Text> fade(0, -1, DxLib::GetColor(255, 255, 255),
                   200, 16, FontHandle());
@@ -136,11 +160,31 @@ TEST_F(FadeTest, ANotStartedFadeStillDrawsAndIsReported)
                 "void Fade<T>::Display(const ARGS& ...) const [with ARGS = {int, int}; T = Text]",
                 "      with parameters `( s , args... ) == ( \"Dummy\" , 10 , -20 )'")
                 + test_support::SolvedLines(error));
-  int strings = 0;
-  for (const DxLib::Test::DrawCall& call : DxLib::Test::TakeRecordedCalls()) {
-    strings += call.function == "DrawString" ? 1 : 0;
-  }
-  EXPECT_EQ(strings, 1);
+  EXPECT_TRUE(DxLib::Test::TakeRecordedCalls().empty());
+}
+
+TEST_F(FadeTest, ANotStartedFadeIsOnlyRecordedAndDrawnWhileAnotherReportIsInProgress)
+{
+  Fade<Text> fade(0, -1, DxLib::GetColor(255, 255, 255), 200, 16, FontHandle());
+  fade.m_t.Add("x");
+  DxLib::Test::SetRecording(true);
+  testing::internal::CaptureStdout();
+  IndicateIllegalCall("../Utility/System/Transition/a.cpp", 11, "void Transition::Update()");
+  testing::internal::GetCapturedStdout();
+  const int report = LastReportNumber();
+  testing::internal::CaptureStdout();
+  EXPECT_NO_THROW(fade.Display(10, -20));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(LastReportNumber(), report);
+  EXPECT_EQ(StringsDrawn(), 1);
+  // The record names the report function's own place, printed when the
+  // pending error is solved.
+  testing::internal::CaptureStdout();
+  { ErrorType solve; }
+  EXPECT_NE(testing::internal::GetCapturedStdout().find(
+                "However, there is some error ignored at \n  Error/IllegalImput/a_Body.hpp:27 "
+                "in the call of\n"),
+            std::string::npos);
 }
 
 TEST_F(FadeTest, ATextFadeDrawsWithin1000PixelsOrAGivenHeight)

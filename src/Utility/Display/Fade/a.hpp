@@ -22,7 +22,7 @@ public:
   void Restart();
 
   // Draws the drawable with args under the fade's alpha. A fade that was
-  // never started is still drawn, and then reported as illegal input.
+  // never started is reported as illegal input before anything is drawn.
   template <typename... ARGS>
   void Display(const ARGS&... args) const;
 };
@@ -34,10 +34,9 @@ public:
   using Fade<T>::Fade;
 };
 
-// How a fade draws its drawable: t.Display(args...) unless the drawable's
-// own header gives an overload of DisplayInFade for its type.
+// How a fade draws its drawable: the drawable's own header declares
+// DisplayInFade(const T&, args...) for every way its fades are drawn. There
+// is no general form to fall back on, so a fade drawn where that overload is
+// not declared fails to compile instead of drawing by some other rule.
 template <typename T, typename... ARGS>
-void DisplayInFade(const T& t, const ARGS&... args)
-{
-  t.Display(args...);
-}
+concept DrawableInFade = requires(const T& t, const ARGS&... args) { DisplayInFade(t, args...); };

@@ -51,6 +51,14 @@ template <typename T>
 template <typename... ARGS>
 void Fade<T>::Display(const ARGS&... args) const
 {
+  static_assert(DrawableInFade<T, ARGS...>,
+                "declare DisplayInFade for the drawable and these arguments beside the drawable");
+  if (m_not_started) {
+    // Throws, unless another report is in progress: then the call is only
+    // recorded and the fade is drawn as it stands.
+    ThrowIllegalImput(to_FadeReportFile<T>(sizeof...(ARGS)), 135, __PRETTY_FUNCTION__,
+                      "s , args...", std::string("Dummy"), args...);
+  }
   if (m_count != m_max || m_closing) {
     // A span of 0 is only ever open; closing, it has nothing left to show.
     const unsigned int alpha = m_max == 0 ? 0 : m_count * 255 / m_max;
@@ -59,9 +67,5 @@ void Fade<T>::Display(const ARGS&... args) const
     DxLib::SetDrawBlendMode(DxLib::DX_BLENDMODE_NOBLEND, 255);
   } else {
     DisplayInFade(m_t, args...);
-  }
-  if (m_not_started) {
-    ThrowIllegalImput(to_FadeReportFile<T>(sizeof...(ARGS)), 135, __PRETTY_FUNCTION__,
-                      "s , args...", std::string("Dummy"), args...);
   }
 }
