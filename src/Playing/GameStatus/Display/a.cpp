@@ -2,6 +2,8 @@
 // the erase fade animated), masks and frames, the player, the texts of the
 // turn, the obstacle count, and the pause and result boxes. Drawing only
 // reads the field.
+#include <optional>
+
 #include "DxLib.h"
 #include "Playing/GameStatus/System/a.hpp"
 #include "Playing/GameStatus/a.hpp"
@@ -68,27 +70,55 @@ void GameStatusOfTarvelle::DisplayPlopet() const
 
 namespace {
 
-// A piece stretched over the cell of row r, column col, moved down by dy.
+// The brightness at which the erase fade draws the pieces marked to erase.
+struct Brightness {
+  int red;
+  int green;
+  int blue;
+};
+
+// The piece of the cell of row r, column col, stretched over that cell and
+// moved down by dy.
 void DrawCell(const GameStatusOfTarvelle& field, const unsigned int& r, const unsigned int& col,
-              const int& image, const int& dy)
+              const int& dy)
 {
   const int c = field.m_plopet_size;
   const int left = field.m_x0 + c * static_cast<int>(col);
   const int top = field.m_y0 + c * (static_cast<int>(r) - 1) + dy;
-  DxLib::DrawExtendGraph(left, top, left + c, top + c, image, TRUE);
+  DxLib::DrawExtendGraph(left, top, left + c, top + c, field.m_image[r][col], TRUE);
+}
+
+// Draws the cells column by column, each column from the top: every occupied
+// cell with its piece, at the fade's brightness if it is marked to erase and
+// a fade is given. Given a drop offset, a cell that a piece is dropping into
+// (free while the piece is in flight) is drawn next, with its piece moved by
+// that offset from the cell.
+void DrawCells(const GameStatusOfTarvelle& field, const std::optional<Brightness>& fade,
+               const std::optional<int>& drop_offset)
+{
+  for (unsigned int col = 0; col < GameStatusOfTarvelle::m_X; ++col) {
+    for (unsigned int r = 0; r <= GameStatusOfTarvelle::m_Y; ++r) {
+      if (!field.m_movability[r][col]) {
+        if (fade && field.m_erase_degree[r][col] == 4) {
+          DxLib::SetDrawBright(fade->red, fade->green, fade->blue);
+          DrawCell(field, r, col, 0);
+          DxLib::SetDrawBright(255, 255, 255);
+        } else {
+          DrawCell(field, r, col, 0);
+        }
+      }
+      if (drop_offset && field.m_dropping[r][col]) {
+        DrawCell(field, r, col, *drop_offset);
+      }
+    }
+  }
 }
 
 }  // namespace
 
 void GameStatusOfTarvelle::DisplayDroppedPlopets() const
 {
-  for (unsigned int col = 0; col < m_X; ++col) {
-    for (unsigned int r = 0; r <= m_Y; ++r) {
-      if (!m_movability[r][col]) {
-        DrawCell(*this, r, col, m_image[r][col], 0);
-      }
-    }
-  }
+  DrawCells(*this, std::nullopt, std::nullopt);
 }
 
 void GameStatusOfTarvelle::DisplayPlopetsRegular() const
@@ -103,20 +133,9 @@ void GameStatusOfTarvelle::DisplayPlopetsRegular() const
 
 void GameStatusOfTarvelle::DisplayDroppingPlopets() const
 {
-  const int c = m_plopet_size;
-  for (unsigned int col = 0; col < m_X; ++col) {
-    for (unsigned int r = 0; r <= m_Y; ++r) {
-      if (!m_movability[r][col]) {
-        DrawCell(*this, r, col, m_image[r][col], 0);
-      }
-      // A dropping piece is already written into its destination, which
-      // stays free while it is in flight: it is drawn coming from the cell
-      // above.
-      if (m_dropping[r][col]) {
-        DrawCell(*this, r, col, m_image[r][col], step - c);
-      }
-    }
-  }
+  // A dropping piece is already written into its destination: it is drawn
+  // coming from the cell above.
+  DrawCells(*this, std::nullopt, step - m_plopet_size);
 }
 
 void GameStatusOfTarvelle::DisplayErasingPlopets() const
@@ -124,22 +143,8 @@ void GameStatusOfTarvelle::DisplayErasingPlopets() const
   // Red fades linearly and green and blue faster, so the pieces pass
   // through red on their way to black.
   const int rest = kFadeSteps - step;
-  const int red = rest * 255 / kFadeSteps;
   const int green_blue = rest * rest * 255 / (kFadeSteps * kFadeSteps);
-  for (unsigned int col = 0; col < m_X; ++col) {
-    for (unsigned int r = 0; r <= m_Y; ++r) {
-      if (m_movability[r][col]) {
-        continue;
-      }
-      if (m_erase_degree[r][col] == 4) {
-        DxLib::SetDrawBright(red, green_blue, green_blue);
-        DrawCell(*this, r, col, m_image[r][col], 0);
-        DxLib::SetDrawBright(255, 255, 255);
-      } else {
-        DrawCell(*this, r, col, m_image[r][col], 0);
-      }
-    }
-  }
+  DrawCells(*this, Brightness{rest * 255 / kFadeSteps, green_blue, green_blue}, std::nullopt);
   if (m_chain >= 2) {
     const int c = m_plopet_size;
     DxLib::DrawFormatString(m_next_x0 + 2 * c / 5, m_next_y0 + 8 * c + 20, *white(), "%d 連昇華！",
