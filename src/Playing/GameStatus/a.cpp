@@ -56,8 +56,8 @@ const VLArray<const int>& GameStatusOfTarvelle::PlopetImageTableTemplate()
 
 const std::string& GameStatusOfTarvelle::Template_PlayerLevel(const unsigned int& level)
 {
-  static const VLArray<ModeName> names(&NormalLevel, &RegularLevel, &SmoothLevel,
-                                       &NonSingularLevel, &BaseFieldLevel);
+  static const VLArray<LevelName> names(&NormalLevel, &RegularLevel, &SmoothLevel,
+                                        &NonSingularLevel, &BaseFieldLevel);
   return names[level]();
 }
 

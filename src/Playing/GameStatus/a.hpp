@@ -37,7 +37,10 @@ const std::string& BaseFieldLevel();
 
 class GameStatusOfTarvelle {
 public:
+  // The name of a mode, and of a computer player's level: a constant text
+  // behind a function.
   typedef const std::string& (*ModeName)();
+  typedef const std::string& (*LevelName)();
 
   static constexpr unsigned int m_X = 8;            // columns
   static constexpr unsigned int m_Y = 12;           // index of the bottom row

@@ -2,12 +2,17 @@
 // piece is already written into the cell it is heading for, which is marked
 // in m_dropping and stays free until the piece lands there; `step` is the
 // distance travelled towards it in pixels.
+#include <algorithm>
+
 #include "Playing/GameStatus/Plopet/Moves/a.hpp"
 #include "Playing/GameStatus/a.hpp"
 
 namespace {
 
 const char* const kFile = "Playing/GameStatus/./Dropping/a.cpp";
+const char* const kCheckDroppability = "void GameStatusOfTarvelle::CheckDroppability()";
+const char* const kStatus = "void GameStatusOfTarvelle::UpdateDroppingPlopetStatus()";
+const char* const kUpdateDroppability = "void GameStatusOfTarvelle::UpdateDroppability()";
 
 // Moves a piece from one cell into the free cell below it, which it is now
 // heading for.
@@ -31,7 +36,7 @@ void GameStatusOfTarvelle::CheckDroppability()
       }
       if (m_dropping[r][c]) {
         Memorise(m_handle, "Unknown behaviour on checking droppability", kFile, 87,
-                 "void GameStatusOfTarvelle::CheckDroppability()");
+                 kCheckDroppability);
         return;
       }
       m_movability[r - 1][c] = true;
@@ -46,16 +51,12 @@ void GameStatusOfTarvelle::CheckDroppability()
 
 void GameStatusOfTarvelle::UpdateDroppingPlopetVelocity()
 {
-  m_drop_velocity += 0.1f;
-  const float fastest = static_cast<float>(m_plopet_size) * 0.5f;
-  if (m_drop_velocity > fastest) {
-    m_drop_velocity = fastest;
-  }
+  m_drop_velocity = std::min(m_drop_velocity + 0.1f, HalfCell(*this));
 }
 
 void GameStatusOfTarvelle::UpdateDroppingPlopetPosition()
 {
-  step = static_cast<int>(static_cast<float>(step) + m_drop_velocity);
+  step = Advance(step, m_drop_velocity);
   if (step >= m_plopet_size) {
     DBS = Request::NecessaryToCheckDroppability();
   }
@@ -70,7 +71,7 @@ void GameStatusOfTarvelle::UpdateDroppingPlopetStatus()
     step -= m_plopet_size;
   } else {
     if (DBS == Erasing() || DBS == Reloading()) {
-      Memorise(m_game_mode, DBS, kFile, 52, "void GameStatusOfTarvelle::UpdateDroppingPlopetStatus()");
+      Memorise(m_game_mode, DBS, kFile, 52, kStatus);
     }
     step = 0;
     m_drop_velocity = 0.0f;
@@ -89,7 +90,7 @@ void GameStatusOfTarvelle::UpdateDroppability()
       }
       if (!m_movability[r][c]) {
         Memorise(m_handle, "Unknown behaviour on updating droppability", kFile, 125,
-                 "void GameStatusOfTarvelle::UpdateDroppability()");
+                 kUpdateDroppability);
         return;
       }
       m_dropping[r][c] = false;

@@ -4,6 +4,9 @@
 
 namespace {
 
+const char* const kFile = "Playing/GameStatus/./Erasing/a.cpp";
+const char* const kErasePlopet = "void GameStatusOfTarvelle::ErasePlopet()";
+
 // Calls f(row, column) for every cell of rows 12 up to 1 marked to erase.
 template <typename F>
 void ForEachMarked(GameStatusOfTarvelle& field, F f)
@@ -43,14 +46,12 @@ void GameStatusOfTarvelle::ErasePlopet()
     });
     step = 0;
     CheckDroppability();
-    const char* const file = "Playing/GameStatus/./Erasing/a.cpp";
-    const char* const function = "void GameStatusOfTarvelle::ErasePlopet()";
     if (DBS != Dropping()) {
       // Nothing stood on the erased pieces, so no new match can have arisen.
-      Memorise(m_game_mode, Reloading(), file, 96, function);
+      Memorise(m_game_mode, Reloading(), kFile, 96, kErasePlopet);
     } else {
       DBS = Nothing();
-      Memorise(m_game_mode, Dropping(), file, 92, function);
+      Memorise(m_game_mode, Dropping(), kFile, 92, kErasePlopet);
     }
     return;
   }

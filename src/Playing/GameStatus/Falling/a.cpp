@@ -185,7 +185,7 @@ void GameStatusOfTarvelle::UpdateFallingPlopetStatus()
 void PlopetHandle::UpdateFallingPosition()
 {
   GameStatusOfTarvelle& field = *m_owner;
-  m_y = static_cast<int>(static_cast<float>(m_y) + m_vy);
+  m_y = Advance(m_y, m_vy);
   // The axis piece has passed the bottom edge of its row. A request made in
   // this frame is dropped; the speed its key added stays.
   if (m_y > static_cast<int>(m_row) * field.m_plopet_size + field.m_y0) {

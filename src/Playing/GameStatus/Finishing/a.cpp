@@ -6,6 +6,13 @@
 #include "Playing/GameStatus/System/a.hpp"
 #include "Playing/GameStatus/a.hpp"
 
+namespace {
+
+const char* const kFile = "Playing/GameStatus/./Finishing/a.cpp";
+const char* const kFinishTarvelle = "void GameStatusOfTarvelle::FinishTarvelle()";
+
+}  // namespace
+
 void GameStatusOfTarvelle::FinishTarvelle()
 {
   if (IsKeyboardKeyPressed(DxLib::KEY_INPUT_RETURN) || IsKeyboardKeyPressed(DxLib::KEY_INPUT_SPACE)) {
@@ -14,8 +21,7 @@ void GameStatusOfTarvelle::FinishTarvelle()
   if (IsKeyboardKeyPressed(DxLib::KEY_INPUT_ESCAPE) || IsKeyboardKeyPressed(DxLib::KEY_INPUT_DELETE)) {
     Initialise();
     if (m_first) {
-      Memorise(m_handle, "title", "Playing/GameStatus/./Finishing/a.cpp", 22,
-               "void GameStatusOfTarvelle::FinishTarvelle()");
+      Memorise(m_handle, "title", kFile, 22, kFinishTarvelle);
     }
   }
 }

@@ -3,6 +3,13 @@
 #include "Playing/GameStatus/a.hpp"
 #include "Utility/Display/Random/a.hpp"
 
+namespace {
+
+const char* const kFile = "Playing/GameStatus/./Reloading/a.cpp";
+const char* const kCheckPlayability = "void GameStatusOfTarvelle::CheckPlayability()";
+
+}  // namespace
+
 void GameStatusOfTarvelle::ReloadPlopet()
 {
   if (m_chain > 0) {
@@ -65,11 +72,9 @@ void GameStatusOfTarvelle::UpdatePoint()
 void GameStatusOfTarvelle::CheckPlayability()
 {
   // Only the entry cell decides; the hidden cell above it does not.
-  const char* const file = "Playing/GameStatus/./Reloading/a.cpp";
-  const char* const function = "void GameStatusOfTarvelle::CheckPlayability()";
   if (m_movability[1][0]) {
-    Memorise(m_game_mode, Sliding(), file, 61, function);
+    Memorise(m_game_mode, Sliding(), kFile, 61, kCheckPlayability);
   } else {
-    Memorise(m_game_mode, Losing(), file, 65, function);
+    Memorise(m_game_mode, Losing(), kFile, 65, kCheckPlayability);
   }
 }

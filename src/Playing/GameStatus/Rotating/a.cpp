@@ -9,6 +9,13 @@ using Request::NecessaryToCheckRotatability;
 using Request::NotRotatable;
 using Request::Rotating;
 
+namespace {
+
+const char* const kFile = "Playing/GameStatus/./Rotating/a.cpp";
+const char* const kStatus = "void GameStatusOfTarvelle::UpdateRotatingPlopetStatus()";
+
+}  // namespace
+
 void GameStatusOfTarvelle::UpdateLeftRotatingPlopetVelocity()
 {
   CheckChangeOfLeftRotatingVelocity();
@@ -35,8 +42,7 @@ void GameStatusOfTarvelle::UpdateRotatingPlopetStatus()
     DBV = Nothing();
     DBP = Nothing();
     DBS = Nothing();
-    Memorise(m_game_mode, Falling(), "Playing/GameStatus/./Rotating/a.cpp", 33,
-             "void GameStatusOfTarvelle::UpdateRotatingPlopetStatus()");
+    Memorise(m_game_mode, Falling(), kFile, 33, kStatus);
   }
 }
 

@@ -70,7 +70,7 @@ void GameStatusOfTarvelle::UpdateShiftingPlopetStatus()
 void PlopetHandle::UpdateShiftingPosition()
 {
   GameStatusOfTarvelle& field = *m_owner;
-  m_x = static_cast<int>(static_cast<float>(m_x) + m_vx);
+  m_x = Advance(m_x, m_vx);
   if (field.DBP == Nothing()) {
     field.DBP = Shifting();
     return;

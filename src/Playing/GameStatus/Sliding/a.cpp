@@ -13,6 +13,9 @@
 
 namespace {
 
+const char* const kFile = "Playing/GameStatus/./Sliding/a.cpp";
+const char* const kStatus = "void GameStatusOfTarvelle::UpdateSlidingPlopetStatus()";
+
 typedef void (PlopetHandle::*SlideStep)();
 
 const SlideStep kVelocitySteps[4] = {
@@ -33,12 +36,6 @@ int PrimeOf(const unsigned int& position)
 void RunStep(PlopetHandle* const handle, const SlideStep move)
 {
   (handle->*move)();
-}
-
-// Position plus velocity, truncated toward zero.
-int Advance(const int& position, const float& velocity)
-{
-  return static_cast<int>(static_cast<float>(position) + velocity);
 }
 
 }  // namespace
@@ -86,8 +83,7 @@ void GameStatusOfTarvelle::UpdateSlidingPlopetStatus()
   step = 0;
   DBV = Nothing();
   DBS = Nothing();
-  Memorise(m_game_mode, Falling(), "Playing/GameStatus/./Sliding/a.cpp", 118,
-           "void GameStatusOfTarvelle::UpdateSlidingPlopetStatus()");
+  Memorise(m_game_mode, Falling(), kFile, 118, kStatus);
   m_all_clear = false;
   // A field that owes obstacle points starts each pair faster: one more
   // step per 8 points owed. Past half a cell a step changes nothing.
@@ -96,8 +92,7 @@ void GameStatusOfTarvelle::UpdateSlidingPlopetStatus()
     steps += static_cast<unsigned int>(-static_cast<long long>(point) / static_cast<long long>(m_wall));
   }
   PlopetHandle& pair = *CurrentPlopetHandle(0);
-  const float fastest = static_cast<float>(m_plopet_size) * 0.5f;
-  for (unsigned int i = 0; i < steps && pair.m_vy < fastest; ++i) {
+  for (unsigned int i = 0; i < steps && pair.m_vy < HalfCell(*this); ++i) {
     pair.Down();
   }
 }

@@ -8,6 +8,13 @@
 
 using Request::Stopping;
 
+namespace {
+
+const char* const kFile = "Playing/GameStatus/./Switching/a.cpp";
+const char* const kStatus = "void GameStatusOfTarvelle::UpdateSwitchingPlopetStatus()";
+
+}  // namespace
+
 void GameStatusOfTarvelle::UpdateSwitchingPlopetVelocity()
 {
   CurrentPlopetHandle(0)->UpdateSwitchingVelocity();
@@ -26,8 +33,7 @@ void GameStatusOfTarvelle::UpdateSwitchingPlopetStatus()
   // down in the last frame of a switch starts the next one at once.
   if (DBS == Stopping()) {
     DBS = Nothing();
-    Memorise(m_game_mode, Falling(), "Playing/GameStatus/./Switching/a.cpp", 26,
-             "void GameStatusOfTarvelle::UpdateSwitchingPlopetStatus()");
+    Memorise(m_game_mode, Falling(), kFile, 26, kStatus);
   }
 }
 
@@ -36,7 +42,7 @@ void GameStatusOfTarvelle::UpdateSwitchingPlopetStatus()
 void PlopetHandle::UpdateSwitchingPosition()
 {
   GameStatusOfTarvelle& field = *m_owner;
-  m_switch_offset = static_cast<int>(static_cast<float>(m_switch_offset) + m_switch_velocity);
+  m_switch_offset = Advance(m_switch_offset, m_switch_velocity);
   if (m_switch_offset >= field.m_plopet_size) {
     field.DBS = Stopping();
   }

@@ -14,6 +14,9 @@
 
 namespace {
 
+const char* const kFile = "Playing/GameStatus/./System/a.cpp";
+const char* const kCheckPause = "void GameStatusOfTarvelle::CheckPause(bool* const&)";
+
 constexpr unsigned int kSpace = DxLib::KEY_INPUT_SPACE;
 constexpr unsigned int kEscape = DxLib::KEY_INPUT_ESCAPE;
 constexpr unsigned int kDelete = DxLib::KEY_INPUT_DELETE;
@@ -72,8 +75,7 @@ void GameStatusOfTarvelle::CheckPause(bool* const& go_on)
   }
   if (IsKeyboardKeyPressed(kEscape) || IsKeyboardKeyPressed(kDelete)) {
     // Giving up ends the pause too, so no field is left frozen by it.
-    Memorise(m_game_mode, Losing(), "Playing/GameStatus/./System/a.cpp", 97,
-             "void GameStatusOfTarvelle::CheckPause(bool* const&)");
+    Memorise(m_game_mode, Losing(), kFile, 97, kCheckPause);
     pause = !pause;
   }
   *go_on = false;
@@ -162,8 +164,8 @@ void GameStatusOfTarvelle::SynchronisePlopetCoordinate()
   // The current pair follows the field's cell, angle and switch; the three
   // waiting pairs stand upright in the next-pair box. The pair that entered
   // last is out of sight and keeps its place.
-  m_handle_table.m_handles[m_queue[0]]->SynchroniseCoordinateMain();
+  CurrentPlopetHandle(0)->SynchroniseCoordinateMain();
   for (unsigned int i = 1; i <= 3; ++i) {
-    m_handle_table.m_handles[m_queue[i]]->SynchroniseCoordinateSub();
+    CurrentPlopetHandle(i)->SynchroniseCoordinateSub();
   }
 }

@@ -9,15 +9,15 @@
 
 #include "Playing/GameStatus/a.hpp"
 
-namespace {
-
-// Half a cell: the fastest a pair ever moves, in any direction.
 float HalfCell(const GameStatusOfTarvelle& field)
 {
   return static_cast<float>(field.m_plopet_size) * 0.5f;
 }
 
-}  // namespace
+int Advance(const int& position, const float& velocity)
+{
+  return static_cast<int>(static_cast<float>(position) + velocity);
+}
 
 void PlopetHandle::Left()
 {

@@ -1,8 +1,20 @@
 #pragma once
 // The values of the request strings DBV, DBP and DBS that only the stages of
 // a field's frame pass to each other. Their idle value is Nothing(); the
-// values that name a mode are the mode names themselves.
+// values that name a mode are the mode names themselves. And the two rules of
+// every move: its speed limit and its position step.
 #include <string>
+
+class GameStatusOfTarvelle;
+
+// Half a cell of the field: the fastest a pair or a dropping piece ever
+// moves, in any direction.
+float HalfCell(const GameStatusOfTarvelle& field);
+
+// One position step: position plus velocity, truncated toward zero, so a
+// velocity below 1 moves a position left or up by a pixel but not right or
+// down.
+int Advance(const int& position, const float& velocity);
 
 namespace Request {
 
