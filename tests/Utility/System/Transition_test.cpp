@@ -6,6 +6,7 @@
 #include "Utility/Display/Text/a.hpp"
 #include "Utility/Display/ToolkitFixture.hpp"
 #include "Utility/System/Transition/a.hpp"
+#include "Utility/VLArray/a_Body.hpp"
 
 namespace {
 
