@@ -99,6 +99,7 @@ struct Shown {
   // The logo's stretched draw, and the alpha the whole screen's fade gave it
   // (255 when drawn without blending).
   bool logo = false;
+  std::vector<double> logoCorners;
   int screenAlpha = -1;
   // The dark layer over the screen while the menu is open, and its alpha.
   bool darkLayer = false;
@@ -122,6 +123,7 @@ inline Shown Read(const Draws& draws)
     const auto at = [&](std::size_t i) { return static_cast<int>(c.args[i]); };
     if (c.function == "DrawExtendGraphF") {
       s.logo = true;
+      s.logoCorners.assign(c.args.begin(), c.args.begin() + 4);
       s.screenAlpha = c.blendMode == DxLib::DX_BLENDMODE_ALPHA ? c.blendParam : 255;
     } else if (IsDarkLayer(c)) {
       s.darkLayer = true;

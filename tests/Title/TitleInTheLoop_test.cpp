@@ -40,6 +40,20 @@ TEST_F(SystemTest, TheOpeningLeadsToTheTitleAndTheTitleToTheChosenGame) {
   EXPECT_EQ(strings, std::vector<std::string>{"SolitaireDouble"});
   EXPECT_TRUE(FindText(DrawsOfPass(3), Utf8(u8"タイトル画面を実装する予定です。")));
   EXPECT_TRUE(FindText(DrawsOfPass(36), Utf8(u8"ダブル")));
+  // The title asked for its images in the order small cursor, big cursor,
+  // logo, picture, after the opening's picture: their handles rise so.
+  std::vector<double> icons, logo, picture;
+  for (const DrawCall& call : DrawsOfPass(36)) {
+    if (call.function == "DrawGraph") icons.push_back(call.args[2]);
+    if (call.function == "DrawExtendGraphF") logo.push_back(call.args[4]);
+    if (call.function == "DrawExtendGraph") picture.push_back(call.args[4]);
+  }
+  ASSERT_EQ(icons.size(), 2u);  // the mode box's big icon, the question box's small one
+  ASSERT_EQ(logo.size(), 1u);
+  ASSERT_EQ(picture.size(), 1u);
+  EXPECT_LT(icons[1], icons[0]);
+  EXPECT_LT(icons[0], logo[0]);
+  EXPECT_LT(logo[0], picture[0]);
   // Until the playing screen is in, "playing" shows the error screen.
   EXPECT_TRUE(FindText(DrawsOfPass(71), "playing"));
 }

@@ -31,6 +31,22 @@ TEST_F(TitleTest, ReturnIsIgnoredWhileTheScreenFadesIn)
   }
 }
 
+// The logo moves only while the screen is shown, and its motion starts
+// afresh every 90 of those frames.
+TEST_F(TitleTest, TheLogoStandsStillWhileTheScreenFadesAndRepeatsEveryNinetyFrames)
+{
+  std::vector<std::vector<double>> corners{{}};  // [frame]
+  for (int frame = 1; frame <= 190; ++frame) corners.push_back(Read(Frame()).logoCorners);
+  for (int frame = 2; frame <= 10; ++frame) EXPECT_EQ(corners[std::size_t(frame)], corners[1]) << frame;
+  EXPECT_NE(corners[12], corners[11]);
+  for (int frame = 11; frame <= 100; ++frame) {
+    EXPECT_EQ(corners[std::size_t(frame + 90)], corners[std::size_t(frame)]) << frame;
+  }
+  Frame({kReturn});
+  Frames(19);
+  Rest(1, 0);
+}
+
 // The menu takes answers once its transition is full, 20 frames after the
 // frame that opened it; a Return before that is lost.
 TEST_F(TitleTest, TheMenuTakesAnswersFromTheTwentiethFrameAfterItOpened)
