@@ -137,9 +137,9 @@ const BoxCase kBoxes[] = {
 
 TEST_F(TitleTest, EveryBoxHoldsItsQuestionAndAnswersWithTheCursorBesideTheFirst)
 {
+  OpenMenu();
   for (const BoxCase& c : kBoxes) {
     SCOPED_TRACE(c.name);
-    OpenMenu();
     Answers(c.arrows);
     Frames(10);
     const Shown shown = Read(LastDraws());
@@ -177,9 +177,11 @@ TEST_F(TitleTest, EveryBoxHoldsItsQuestionAndAnswersWithTheCursorBesideTheFirst)
     EXPECT_LT(shown.icons.back().x, first.x);
     EXPECT_EQ(shown.lastIconAlpha, 255);
 
-    const int a0 = c.arrows.empty() ? 0 : int(c.arrows[0].size());
-    Rest(int(depth), a0);
+    // Back to the mode box and its first answer for the next box.
+    for (std::size_t d = depth; d > 1; --d) Press(kEscape);
+    Press(Times(c.arrows.empty() ? 0 : int(c.arrows[0].size()), kUp));
   }
+  Rest(1, 0);
 }
 
 // Along the longest path and back: each back key takes away the last box at
