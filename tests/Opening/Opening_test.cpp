@@ -61,7 +61,10 @@ TEST_F(SystemTest, ReturnOnTheOpeningMemorisesTheTitleOnce) {
   EXPECT_EQ(mode.m_line, 27);
   EXPECT_EQ(mode.m_function, "void OpeningMode(ModeHandle&)");
   ExpectOpeningDrawn(DrawsOfPass(3), std::nullopt);
-  for (long pass = 4; pass <= 6; ++pass) EXPECT_FALSE(FindText(DrawsOfPass(pass), kPress)) << pass;
+  for (long pass = 4; pass <= 6; ++pass) {
+    EXPECT_FALSE(FindText(DrawsOfPass(pass), kComing)) << pass;
+    EXPECT_TRUE(FindText(DrawsOfPass(pass), Utf8(u8"タイトル画面を実装する予定です。"))) << pass;
+  }
 }
 
 }  // namespace

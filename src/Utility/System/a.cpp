@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Opening/a.hpp"
+#include "Title/a.hpp"
 #include "Utility/Controller/Key/a.hpp"
 #include "Utility/System/Error/a.hpp"
 
@@ -115,11 +116,13 @@ void SetModeOfDxLib(const char* const& title, const int& width, const int& heigh
 
 void CheckSystemMode(ModeHandle& mode)
 {
-  // The title ("title") and playing ("playing") screens are dispatched here
-  // in this order once they exist; until then those names, like every name
-  // without a screen, go to the error screen.
+  // The playing screen ("playing") is dispatched here after the title once
+  // it exists; until then that name, like every name without a screen, goes
+  // to the error screen.
   if (mode.m_mode == "opening") {
     OpeningMode(mode);
+  } else if (mode.m_mode == "title") {
+    TitleMode(mode);
   } else {
     ErrorMode(mode);
   }

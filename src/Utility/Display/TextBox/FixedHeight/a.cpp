@@ -31,6 +31,11 @@ FixedHeightTextBox::FixedHeightTextBox(const std::string& style, const int& x, c
                   to_FrameColourR(style), to_FrameColourG(style), to_FrameColourB(style));
 }
 
+FixedHeightTextBox::FixedHeightTextBox()
+    : FixedHeightTextBox("", 0, 0, 0, 0, 0, 0, 0, 0, FontHandle())
+{
+}
+
 FixedHeightTextBox& FixedHeightTextBox::operator=(const FixedHeightTextBox& box)
 {
   TextBox::operator=(box);

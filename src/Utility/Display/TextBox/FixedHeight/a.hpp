@@ -25,6 +25,9 @@ public:
                      const int& height, const int& frame_size, const int& top_margin,
                      const int& left_margin, const int& vspace, const FontHandle& font,
                      const std::string& buf = nobuf());
+  // A box of no size with no style: what a list of boxes keeps as its
+  // sentinel, never drawn.
+  FixedHeightTextBox();
   FixedHeightTextBox(const FixedHeightTextBox&) = default;
   // Copies everything; the text's fade restarts open.
   FixedHeightTextBox& operator=(const FixedHeightTextBox& box);
