@@ -96,6 +96,11 @@ void TitleStatus_Body::UpdateTextBox()
   }
 }
 
+void DisplayInFade(const TitleStatus_Body& title)
+{
+  title.Display();
+}
+
 void TitleStatus_Body::Display() const
 {
   m_logo.Display(0, 255);

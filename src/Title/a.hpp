@@ -170,6 +170,9 @@ private:
                          const Grid& grid);
 };
 
+// How the whole screen's fade draws the title.
+void DisplayInFade(const TitleStatus_Body& title);
+
 // The title's state: the whole screen's fade around the menu state.
 typedef TransFade<TitleStatus_Body> TitleStatus;
 
