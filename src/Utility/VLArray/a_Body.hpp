@@ -36,6 +36,12 @@ VLArray<T>::VLArray(const VLArray<T>& a) : m_e{a.m_e.m_t, &m_e, &m_e}, m_p_e(&m_
 }
 
 template <typename T>
+VLArray<T>::VLArray(VLArray<T>&& a) : m_e{a.m_e.m_t, &m_e, &m_e}, m_p_e(&m_e), m_size(0)
+{
+  splice_Body(a);
+}
+
+template <typename T>
 VLArray<T>::~VLArray()
 {
   clear_Body();
@@ -53,6 +59,16 @@ VLArray<T>& VLArray<T>::operator=(const VLArray<T>& a)
     }
     clear_Body();
     splice_Body(copy);
+  }
+  return *this;
+}
+
+template <typename T>
+VLArray<T>& VLArray<T>::operator=(VLArray<T>&& a) noexcept
+{
+  if (this != &a) {
+    clear_Body();
+    splice_Body(a);
   }
   return *this;
 }
