@@ -43,6 +43,10 @@ public:
   void Concatenate(const VLTree<T>& t);
   // Grafts t onto the node at itr, a leaf at any depth (the root included).
   void Concatenate(const iterator& itr, const VLTree<T>& t);
+  // The same graft without copies: the node takes t's root value and t's
+  // nodes themselves, and t is left a lone root. A refused graft is reported
+  // (and, while another error is pending, made) as the copying form does.
+  void Concatenate(const iterator& itr, VLTree<T>&& t);
   // Appends each value, in order, as a new last child (leaf) of the root.
   template <typename... Args>
   void push_RightMost(const T& t, const Args&... ts);

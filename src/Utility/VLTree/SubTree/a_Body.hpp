@@ -241,6 +241,30 @@ void VLSubTree<T>::Concatenate(const iterator& itr, const VLTree<T>& t)
 }
 
 template <typename T>
+void VLSubTree<T>::Concatenate(const iterator& itr, VLTree<T>&& t)
+{
+  EntryOfVLTree<T>* const target = itr.m_p;
+  EntryOfVLTree<T>* const source = t.m_p_root;
+  if (target == nullptr || !target->IsLeaf() || target == source) {
+    Concatenate(itr, static_cast<const VLTree<T>&>(t));
+    return;
+  }
+  target->m_t = std::move(source->m_t);
+  // Children do not point at their parent: handing them over is a matter of
+  // the two links of the parents.
+  if (!source->IsLeaf()) {
+    target->m_leftmost = source->m_leftmost;
+    target->m_rightmost = source->m_rightmost;
+    source->m_leftmost = source;
+    source->m_rightmost = source;
+  }
+  if (target == m_p_root) {
+    m_size += t.m_size;
+  }
+  t.m_size = 0;
+}
+
+template <typename T>
 template <typename... Args>
 void VLSubTree<T>::push_RightMost(const T& t, const Args&... ts)
 {
