@@ -125,8 +125,16 @@ void VLArray<T>::unlink_Body(Entry* const p) noexcept
 template <typename T>
 void VLArray<T>::clear_Body() noexcept
 {
-  while (m_size > 0) {
-    unlink_Body(m_e.m_prev);
+  // Last to first, as removing one by one would, but without relinking the
+  // neighbours of entries that go too: the list is emptied in one step.
+  Entry* p = m_e.m_prev;
+  m_e.m_prev = m_p_e;
+  m_e.m_next = m_p_e;
+  m_size = 0;
+  while (p != m_p_e) {
+    Entry* const prev = p->m_prev;
+    delete p;
+    p = prev;
   }
 }
 

@@ -22,19 +22,14 @@
 
 template <std::size_t Size>
 class BlockCache {
-  static_assert(Size >= sizeof(void*), "a kept block holds the link to the next one");
-
 public:
   // A block of Size bytes.
   static void* Take()
   {
 #if TARVELLE_BLOCK_CACHE
     Kept& kept = m_kept;
-    if (kept.m_head != nullptr) {
-      Link* const block = kept.m_head;
-      kept.m_head = block->m_next;
-      --kept.m_count;
-      return block;
+    if (kept.m_count > 0) {
+      return kept.m_blocks[--kept.m_count];
     }
 #endif
     return ::operator new(Size);
@@ -45,14 +40,8 @@ public:
   {
 #if TARVELLE_BLOCK_CACHE
     Kept& kept = m_kept;
-    if (kept.m_count < m_limit) {
-      if (!kept.m_armed) {
-        Arm();
-      }
-      Link* const link = static_cast<Link*>(block);
-      link->m_next = kept.m_head;
-      kept.m_head = link;
-      ++kept.m_count;
+    if (kept.m_count < kept.m_capacity || Grow(kept)) {
+      kept.m_blocks[kept.m_count++] = block;
       return;
     }
 #endif
@@ -63,38 +52,58 @@ private:
   // At most this many blocks are kept per thread.
   static constexpr unsigned int m_limit = 1u << 16;
 
-  struct Link {
-    Link* m_next;
-  };
-  // Plain data, so that it stays usable until the thread's very end.
+  // The kept blocks are listed apart from the blocks themselves, so that
+  // taking one reads nothing of a block that may have left the caches long
+  // ago. Plain data, so that it stays usable until the thread's very end.
   struct Kept {
-    Link* m_head;
+    void** m_blocks;
     unsigned int m_count;
-    bool m_armed;
+    unsigned int m_capacity;
+    bool m_closed;
   };
   static thread_local Kept m_kept;
 
-  // Releases the thread's blocks when it ends; blocks given afterwards go
-  // straight back to the general allocator.
+  // Room for more blocks, up to the limit; false when there is none.
+  static bool Grow(Kept& kept) noexcept
+  {
+    if (kept.m_closed || kept.m_capacity >= m_limit) {
+      return false;
+    }
+    if (kept.m_blocks == nullptr) {
+      // Releases the thread's blocks when it ends.
+      static thread_local Releaser releaser;
+      static_cast<void>(releaser);
+    }
+    const unsigned int capacity = kept.m_capacity == 0 ? 1024 : 2 * kept.m_capacity;
+    void** const blocks = static_cast<void**>(::operator new(capacity * sizeof(void*), std::nothrow));
+    if (blocks == nullptr) {
+      return false;
+    }
+    for (unsigned int i = 0; i < kept.m_count; ++i) {
+      blocks[i] = kept.m_blocks[i];
+    }
+    ::operator delete(kept.m_blocks);
+    kept.m_blocks = blocks;
+    kept.m_capacity = capacity;
+    return true;
+  }
+
+  // Blocks given after the thread's end go straight back to the general
+  // allocator.
   struct Releaser {
     ~Releaser()
     {
       Kept& kept = m_kept;
-      while (kept.m_head != nullptr) {
-        Link* const next = kept.m_head->m_next;
-        ::operator delete(kept.m_head);
-        kept.m_head = next;
+      while (kept.m_count > 0) {
+        ::operator delete(kept.m_blocks[--kept.m_count]);
       }
-      kept.m_count = m_limit;
+      ::operator delete(kept.m_blocks);
+      kept.m_blocks = nullptr;
+      kept.m_capacity = 0;
+      kept.m_closed = true;
     }
   };
-  static void Arm()
-  {
-    static thread_local Releaser releaser;
-    static_cast<void>(releaser);
-    m_kept.m_armed = true;
-  }
 };
 
 template <std::size_t Size>
-thread_local typename BlockCache<Size>::Kept BlockCache<Size>::m_kept = {nullptr, 0, false};
+thread_local typename BlockCache<Size>::Kept BlockCache<Size>::m_kept = {nullptr, 0, 0, false};
