@@ -72,6 +72,9 @@ protected:
   VLSubTree(const EntryOfVLTree<T>& e, const int& n);
   // A handle on node p.
   explicit VLSubTree(EntryOfVLTree<T>* p);
+  // A handle on node p that takes size as its count of children, for a
+  // handle that only passes an erasure further down.
+  VLSubTree(EntryOfVLTree<T>* p, const unsigned int& size);
 
   static unsigned int CountChildren(const EntryOfVLTree<T>* p);
   // Whether p is one of the root's children.

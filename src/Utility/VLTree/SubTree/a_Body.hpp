@@ -54,6 +54,12 @@ VLSubTree<T>::VLSubTree(EntryOfVLTree<T>* const p) : m_e(), m_p_root(p), m_size(
 }
 
 template <typename T>
+VLSubTree<T>::VLSubTree(EntryOfVLTree<T>* const p, const unsigned int& size)
+    : m_e(), m_p_root(p), m_size(size)
+{
+}
+
+template <typename T>
 unsigned int VLSubTree<T>::CountChildren(const EntryOfVLTree<T>* const p)
 {
   unsigned int count = 0;
