@@ -73,8 +73,6 @@ EvaluationData::EvaluationData(const unsigned int& width, const unsigned int& he
 {
 }
 
-EvaluationData::~EvaluationData() = default;
-
 void EvaluationData::ThrowRefresh()
 {
   throw RefreshType();

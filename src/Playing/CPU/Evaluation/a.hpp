@@ -104,7 +104,11 @@ public:
   EvaluationData(const unsigned int& width, const unsigned int& height, const unsigned int& level);
   // A search is never copied: its iterators point into its own trees.
   EvaluationData(const EvaluationData&) = delete;
-  EvaluationData& operator=(const EvaluationData&) = delete;
+  // Copies other's state, not its hooks: the trees are copied deep, the
+  // iterators stand on this object's own trees at the node where other's
+  // stand (the roots, at the end of a pass or for a fresh search), and every
+  // value refers to this object's level.
+  EvaluationData& operator=(const EvaluationData& other);
   ~EvaluationData() override;
 
   // The stop request: throws a new RefreshType when m_refresh is set.
@@ -117,6 +121,52 @@ public:
       ThrowRefresh();
     }
   }
+
+  // --- Between two pairs, and the body of a search ------------------------------
+  // With "ready" (the pair was brought to the chosen placement): the chosen
+  // placement becomes the root and the walk stands at the leftmost leaf under
+  // it, and the pass counter steps while the limit allows. Otherwise the
+  // running search is asked to stop and its trees to be discarded. The status
+  // becomes "not started yet".
+  void Initialise();
+  // The keeping branch of Initialise without its status test.
+  void Reset();
+  // The discard: the walk at the roots, every child of the roots removed,
+  // the stop request cleared, the pass counter 1.
+  void Forget();
+  // One search: a discard when asked, then the kept tree's next pass, or a
+  // fresh search from the field's image. Any error ends the search where it
+  // stands (its destruction prints the solved line); m_computing is cleared
+  // last.
+  void Execute(const SnapshotOfGameStatus& field, const VLArray<VLArray<unsigned int>>& weights);
+
+  // --- Walking: the four iterators move together ---------------------------------
+  void ShiftToSubStrategy();          // to the first child; a new value list
+  void ShiftToBaseStrategy();         // to the parent, handing m_value up
+  void ShiftToRightStrategy();        // to the right sibling, or to no node
+  void ShiftToLeftMostNodeStrategy(); // to the first sibling
+  void ShiftToRootStrategy();         // to the roots; nothing on the path
+  // From a leaf just valued to the next leaf of the walk, reducing finished
+  // groups and, at the root, choosing.
+  void ShiftToNextStrategy(const SnapshotOfGameStatus& field);
+
+  // --- Reducing and choosing -------------------------------------------------------
+  // At the first sibling of a finished group: keeps the best three (ties to
+  // the earlier) and leaves the best value in m_value.
+  void ReduceStrategies(const SnapshotOfGameStatus& field);
+  // At the first child of the root: keeps the first best child and writes
+  // its placement.
+  void ChooseBestStrategy(const SnapshotOfGameStatus& field, unsigned int& column, Angle& angle);
+
+  // --- Passes ------------------------------------------------------------------------
+  // One pass, then the next one where it is due; the status becomes
+  // "waiting" at the end if it is still "computing".
+  void Evaluate(const SnapshotOfGameStatus& field, const VLArray<VLArray<unsigned int>>& weights);
+  void EvaluateAgain(const SnapshotOfGameStatus& field,
+                     const VLArray<VLArray<unsigned int>>& weights);
+  // The start of a fresh search: the root's candidates from the field's own
+  // image, their landings, and the descent to the first one.
+  void SearchInitialStrategies(const SnapshotOfGameStatus& field);
 
   // --- Candidates --------------------------------------------------------------------
   // The rightmost column the pair can reach along row 1.
@@ -166,6 +216,32 @@ public:
                         const unsigned int& degree, const unsigned int& x, const unsigned int& y,
                         unsigned int& sum) const;
 
+  // --- Members the game does not call ----------------------------------------------
+  // Writes the current placement; moves right while i + 1 < n.
+  void UpdateBestStrategy(unsigned int& column, Angle& angle, const unsigned int& i,
+                          const unsigned int& n);
+  // m_value becomes the first best of the first n values; index its position.
+  void SearchBestStrategy(const SnapshotOfGameStatus& field, const VLArray<ValueOfStrategy>& values,
+                          const unsigned int& n, unsigned int& index);
+  // The best three of the first n values, as ReduceStrategies selects them.
+  void EnumerateStrategies(const SnapshotOfGameStatus& field,
+                           const VLArray<ValueOfStrategy>& values, const unsigned int& n,
+                           unsigned int& first, unsigned int& second, unsigned int& third);
+  // Makes the candidates at the current node when bound >= nest; leaf tells
+  // whether the node still has no child.
+  void CheckDeepestNest(const SnapshotOfGameStatus& field, const unsigned int& bound, bool& leaf);
+  // Erases the current node from the four trees.
+  void EraseCurrentStrategy(const SnapshotOfGameStatus& field);
+  // One leaf step of a pass: the value, then the next leaf.
+  void CheckNextStrategy(const SnapshotOfGameStatus& field,
+                         const VLArray<VLArray<unsigned int>>& weights);
+  // The landings of the current node's children, then down to the first.
+  void CheckSubStrategy(const SnapshotOfGameStatus& field,
+                        const VLArray<VLArray<unsigned int>>& weights);
+  // One step of a pass's walk, with bound in place of half the pass counter.
+  void CheckStrategies(const SnapshotOfGameStatus& field,
+                       const VLArray<VLArray<unsigned int>>& weights, const unsigned int& bound);
+
 private:
   // The landing of one child, kept for its valuation: the final image and
   // its graded marks, which the last erase cycle of the landing found.
@@ -176,6 +252,41 @@ private:
   };
 
   [[noreturn]] static void ThrowRefresh();
+
+  // Whether the current node has a child, and a right sibling; whether the
+  // root has a child.
+  bool HasChild() const;
+  bool HasRightSibling() const;
+  bool HasChildAtRoot() const;
+  // ShiftToSubStrategy down to the leftmost leaf under the current node.
+  void ShiftToLeaf();
+  // The iterators to their roots, paths emptied.
+  void Reroot();
+  // Removes every child of the four roots.
+  void EraseBelowRoots();
+  // The discard of the trees: the walk at the roots, nothing below them,
+  // the pass counter 1.
+  void Discard();
+  // Erases the current node from the four trees.
+  void EraseCurrentNode();
+  // At the first of a group of siblings: keeps those at the three positions
+  // and erases the others; the walk ends on the last one kept.
+  void KeepSiblings(const unsigned int& first, const unsigned int& second,
+                    const unsigned int& third);
+  // m_value becomes the first best of the first n values (index its
+  // position), from an initialised value with the flag.
+  void FindBest(const bool& not_behind, const VLArray<ValueOfStrategy>& values,
+                const unsigned int& n, unsigned int& index);
+  // The first best three of the first n values; m_value the best.
+  void SelectBestThree(const VLArray<ValueOfStrategy>& values, const unsigned int& n,
+                       unsigned int& first, unsigned int& second, unsigned int& third);
+  // One step of a pass's walk after its refresh check: the current leaf
+  // expanded when bound >= nest, else valued and the walk on to the next.
+  void Step(const SnapshotOfGameStatus& field, const FlatWeightGrid& weights,
+            const unsigned int& bound);
+  // A fresh search's start: the root's candidates from the field's own
+  // image, their landings, and the descent to the first.
+  void StartFromTheField(const SnapshotOfGameStatus& field);
 
   // SetCurrentImage on an image in flat form.
   void SetCurrentImage_Body(const ErasableColours& colours, const FlatImageGrid& image,
