@@ -65,9 +65,9 @@ EvaluationData::EvaluationData(const unsigned int& width, const unsigned int& he
       m_itr_image(m_tree_image),
       m_landing_hook(),
       m_refresh_hook(),
-      m_landings(),
+      // The landings are written before they are read; only their count
+      // needs a value.
       m_landing_count(0),
-      m_spare_landing(),
       m_last_landing(&m_spare_landing),
       m_landing_colours()
 {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Playing/CPU/FlatField/a.hpp"
 #include "Playing/CPU/SearchFixture.hpp"
 #include "Playing/GameStatus/a.hpp"
 #include "support/ErrorReports.hpp"
@@ -44,17 +45,33 @@ std::vector<std::pair<unsigned int, int>> PlainCandidates(const ImageOfStrategy&
 
 struct PlainLanding {
   unsigned int chain = 0;
-  ImageOfStrategy image;
-  Marks marks;
+  ImageOfStrategy image = to_VLMatrix(8u, 13u, 0);
+  Marks marks = to_VLMatrix(8u, 13u, 1u);
 };
+
+// Cell by cell, into a grid of the same shape.
+template <typename T>
+void CopyInto(VLArray<VLArray<T>>& to, const VLArray<VLArray<T>>& from)
+{
+  auto row = to.begin();
+  for (const VLArray<T>& source : from) {
+    auto cell = row->begin();
+    for (const T& value : source) {
+      *cell = value;
+      ++cell;
+    }
+    ++row;
+  }
+}
 
 // Copy, the pair written by the field's pair, then cycles of gravity and
 // erasure until one changes nothing.
-PlainLanding PlainLand(const GameStatusOfTarvelle& field, const PlopetHandle& pair,
-                       const ImageOfStrategy& from, const unsigned int column, const int angle)
+void PlainLand(const GameStatusOfTarvelle& field, const PlopetHandle& pair,
+               const ImageOfStrategy& from, const unsigned int column, const int angle,
+               PlainLanding& landing)
 {
-  PlainLanding landing;
-  landing.image = from;
+  landing.chain = 0;
+  CopyInto(landing.image, from);
   ImageOfStrategy& image = landing.image;
   pair.UpdateImage(8, 12, image, column, 1, Angle(angle));
   bool changed = true;
@@ -75,10 +92,7 @@ PlainLanding PlainLand(const GameStatusOfTarvelle& field, const PlopetHandle& pa
         }
       }
     }
-    // A fresh grid of marks, all 1 (made once, then set again).
-    if (landing.marks.m_size == 0) {
-      landing.marks = to_VLMatrix(8u, 13u, 1u);
-    }
+    // A fresh grid of marks, all 1.
     for (VLArray<unsigned int>& row : landing.marks) {
       for (unsigned int& mark : row) {
         mark = 1;
@@ -98,13 +112,16 @@ PlainLanding PlainLand(const GameStatusOfTarvelle& field, const PlopetHandle& pa
       ++landing.chain;
     }
   }
-  return landing;
 }
 
 unsigned int PlainWeights(const GameStatusOfTarvelle& field, const ImageOfStrategy& image,
                           const Marks& weights, Marks& marks)
 {
-  marks = to_VLMatrix(8u, 13u, 1u);
+  for (VLArray<unsigned int>& row : marks) {
+    for (unsigned int& mark : row) {
+      mark = 1;
+    }
+  }
   bool erasable = false;
   field.CheckErasability_Body(image, marks, erasable, false);
   const int obstacle = (*field.m_image_table)[4];
@@ -197,6 +214,9 @@ TEST_F(FastFormTest, AgreesWithThePlainLoopsOnRandomFields)
 {
   const unsigned int trials = 1000;
   unsigned int chains_seen[4] = {0, 0, 0, 0};
+  std::vector<PlainLanding> landings(30);
+  ImageOfStrategy image = to_VLMatrix(8u, 13u, 0);
+  Marks marks = to_VLMatrix(8u, 13u, 1u);
   for (unsigned int trial = 0; trial < trials; ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));
     m_field->m_image = RandomImage();
@@ -206,7 +226,7 @@ TEST_F(FastFormTest, AgreesWithThePlainLoopsOnRandomFields)
     EvaluationData data(8, 12, 4);
     // Down a random path through the five pairs: every child of every node
     // on the way is compared, and the node taken is valued.
-    ImageOfStrategy image = m_field->m_image;
+    CopyInto(image, m_field->m_image);
     std::vector<unsigned int> path_chains;
     // One pair, and every tenth time all five in turn.
     const unsigned int depth = trial % 10 == 9 ? 5 : 1;
@@ -220,32 +240,31 @@ TEST_F(FastFormTest, AgreesWithThePlainLoopsOnRandomFields)
       ASSERT_EQ(chains.size(), candidates.size());
       ASSERT_EQ(images.size(), candidates.size());
       const PlopetHandle& pair = *m_field->CurrentPlopetHandle(d);
-      std::vector<PlainLanding> landings;
       for (std::size_t i = 0; i < candidates.size(); ++i) {
         SCOPED_TRACE(placements[i]);
         EXPECT_EQ(placements[i], std::to_string(candidates[i].first) + "/"
                                      + std::to_string(candidates[i].second));
-        landings.push_back(PlainLand(*m_field, pair, image, candidates[i].first,
-                                     candidates[i].second));
-        EXPECT_EQ(chains[i], landings.back().chain);
-        if (to_FlatImageGrid(*images[i]) != to_FlatImageGrid(landings.back().image)) {
-          EXPECT_EQ(Text(*images[i]), Text(landings.back().image));
+        PlainLanding& landing = landings[i];
+        PlainLand(*m_field, pair, image, candidates[i].first, candidates[i].second, landing);
+        EXPECT_EQ(chains[i], landing.chain);
+        if (to_FlatImageGrid(*images[i]) != to_FlatImageGrid(landing.image)) {
+          EXPECT_EQ(Text(*images[i]), Text(landing.image));
         }
-        ++chains_seen[std::min(landings.back().chain, 3u)];
+        ++chains_seen[std::min(landing.chain, 3u)];
       }
       // The marks the last erase cycle left.
-      EXPECT_EQ(MarkText(data.m_erase_degree), MarkText(landings.back().marks));
+      EXPECT_EQ(to_FlatWeightGrid(data.m_erase_degree),
+                to_FlatWeightGrid(landings[candidates.size() - 1].marks));
 
       const unsigned int k = static_cast<unsigned int>(m_random() % candidates.size());
       Down(data, static_cast<int>(k) + 1);
-      image = landings[k].image;
+      CopyInto(image, landings[k].image);
       path_chains.push_back(landings[k].chain);
       data.UpdateCurrentValTable(snapshot, weights);
-      Marks marks;
       const unsigned int sum = PlainWeights(*m_field, image, weights, marks);
       const ValueOfStrategy& value = data.m_val_table[data.m_val_table.m_size - 1][0];
       EXPECT_EQ(value.w, sum);
-      EXPECT_EQ(MarkText(data.m_erase_degree), MarkText(marks));
+      EXPECT_EQ(to_FlatWeightGrid(data.m_erase_degree), to_FlatWeightGrid(marks));
       std::uint32_t mc = 0;
       std::uint32_t t = 3;
       std::uint32_t ac = 0;
