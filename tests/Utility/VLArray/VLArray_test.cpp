@@ -192,8 +192,8 @@ TEST_F(VLArrayTest, MovingHandsTheElementsOver)
 TEST_F(VLArrayTest, ElementsOutliveTheThreadThatMadeThem)
 {
   // Blocks are kept for reuse by the thread that frees them, and what a
-  // thread keeps is released when it ends: lists made and dropped there
-  // leave nothing behind, and a list it made lives on here.
+  // thread keeps is left to the next one when it ends: lists made and
+  // dropped there leave nothing behind, and a list it made lives on here.
   VLArray<VLArray<int>> kept;
   std::thread maker([&kept] {
     for (int i = 0; i < 100; ++i) {
@@ -203,6 +203,16 @@ TEST_F(VLArrayTest, ElementsOutliveTheThreadThatMadeThem)
   });
   maker.join();
   EXPECT_EQ(kept.m_size, 13u);
+  EXPECT_EQ(kept[12][7], 99);
+  // A later thread goes on with what the first one left.
+  VLArray<VLArray<int>> second;
+  std::thread next([&second] {
+    for (int i = 0; i < 100; ++i) {
+      second = to_VLMatrix(8u, 13u, -i);
+    }
+  });
+  next.join();
+  EXPECT_EQ(second[5][3], -99);
   EXPECT_EQ(kept[12][7], 99);
   kept = to_VLMatrix(8u, 13u, 0);
   EXPECT_EQ(kept[0][0], 0);
