@@ -6,6 +6,8 @@
 #include <string>
 #include <type_traits>
 
+#include "Utility/VLArray/BlockCache/a.hpp"
+
 typedef unsigned int uint;
 
 template <typename T>
@@ -14,6 +16,18 @@ public:
   T m_t;
   EntryOfVLArray* m_prev;
   EntryOfVLArray* m_next;
+
+  // Each element is its own block, reused by the thread that frees it.
+  static void* operator new(std::size_t)
+  {
+    static_assert(sizeof(EntryOfVLArray) <= m_block && alignof(EntryOfVLArray) <= 16);
+    return Blocks::Take();
+  }
+  static void operator delete(void* block) noexcept { Blocks::Give(block); }
+
+private:
+  static constexpr std::size_t m_block = (sizeof(T) + 2 * sizeof(void*) + 15) / 16 * 16;
+  typedef BlockCache<m_block> Blocks;
 };
 
 template <typename T, typename Entry>
@@ -61,14 +75,19 @@ public:
   // A list holding copies of the given values, in order.
   template <typename... Args>
   explicit VLArray(const T& t, const Args&... ts);
-  // Copies the elements and the sentinel's value. There is no move: a list
-  // is copied or left alone.
+  // Copies the elements and the sentinel's value.
   VLArray(const VLArray<T>& a);
+  // Takes a's elements as they are, without copying them, and copies the
+  // sentinel's value; a is left empty.
+  VLArray(VLArray<T>&& a);
   ~VLArray();
 
   // Takes copies of the source's elements; the sentinel keeps its own value.
   // If a copy fails, the list keeps its old elements.
   VLArray<T>& operator=(const VLArray<T>& a);
+  // Takes a's elements as they are (a is left empty); the sentinel keeps its
+  // own value.
+  VLArray<T>& operator=(VLArray<T>&& a) noexcept;
 
   template <typename... Args>
   void push_back(const T& t, const Args&... ts);

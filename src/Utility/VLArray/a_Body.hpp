@@ -36,6 +36,12 @@ VLArray<T>::VLArray(const VLArray<T>& a) : m_e{a.m_e.m_t, &m_e, &m_e}, m_p_e(&m_
 }
 
 template <typename T>
+VLArray<T>::VLArray(VLArray<T>&& a) : m_e{a.m_e.m_t, &m_e, &m_e}, m_p_e(&m_e), m_size(0)
+{
+  splice_Body(a);
+}
+
+template <typename T>
 VLArray<T>::~VLArray()
 {
   clear_Body();
@@ -53,6 +59,16 @@ VLArray<T>& VLArray<T>::operator=(const VLArray<T>& a)
     }
     clear_Body();
     splice_Body(copy);
+  }
+  return *this;
+}
+
+template <typename T>
+VLArray<T>& VLArray<T>::operator=(VLArray<T>&& a) noexcept
+{
+  if (this != &a) {
+    clear_Body();
+    splice_Body(a);
   }
   return *this;
 }
@@ -109,8 +125,16 @@ void VLArray<T>::unlink_Body(Entry* const p) noexcept
 template <typename T>
 void VLArray<T>::clear_Body() noexcept
 {
-  while (m_size > 0) {
-    unlink_Body(m_e.m_prev);
+  // Last to first, as removing one by one would, but without relinking the
+  // neighbours of entries that go too: the list is emptied in one step.
+  Entry* p = m_e.m_prev;
+  m_e.m_prev = m_p_e;
+  m_e.m_next = m_p_e;
+  m_size = 0;
+  while (p != m_p_e) {
+    Entry* const prev = p->m_prev;
+    delete p;
+    p = prev;
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "Error/IllegalCall/a.hpp"
@@ -158,6 +159,63 @@ TEST_F(VLArrayTest, CopyAndAssignment)
   EXPECT_EQ(b.Display(), "()");
   b.push_back(8);
   EXPECT_EQ(b.Display(), "(8)");
+}
+
+TEST_F(VLArrayTest, MovingHandsTheElementsOver)
+{
+  VLArray<int> a(1, 2, 3);
+  a.m_e.m_t = 7;
+  VLArray<int> b(std::move(a));
+  EXPECT_EQ(b.Display(), "(1,2,3)");
+  EXPECT_EQ(b.m_e.m_t, 7);  // the sentinel's value is copied, as a copy does
+  EXPECT_EQ(a.m_size, 0u);
+  EXPECT_EQ(a.Display(), "()");
+  a.push_back(4);
+  EXPECT_EQ(a.Display(), "(4)");
+
+  VLArray<int> c(9);
+  c.m_e.m_t = 5;
+  c = std::move(b);
+  EXPECT_EQ(c.Display(), "(1,2,3)");
+  EXPECT_EQ(c.m_e.m_t, 5);  // and kept by the target, as an assignment does
+  EXPECT_EQ(b.m_size, 0u);
+  VLArray<int>& self = c;
+  c = std::move(self);
+  EXPECT_EQ(c.Display(), "(1,2,3)");
+
+  VLArray<VLArray<int>> grid = to_VLMatrix(2u, 3u, 1);
+  VLArray<VLArray<int>> taken(std::move(grid));
+  EXPECT_EQ(taken.m_size, 3u);
+  EXPECT_EQ(taken[2].Display(), "(1,1)");
+}
+
+TEST_F(VLArrayTest, ElementsOutliveTheThreadThatMadeThem)
+{
+  // Blocks are kept for reuse by the thread that frees them, and what a
+  // thread keeps is left to the next one when it ends: lists made and
+  // dropped there leave nothing behind, and a list it made lives on here.
+  VLArray<VLArray<int>> kept;
+  std::thread maker([&kept] {
+    for (int i = 0; i < 100; ++i) {
+      VLArray<VLArray<int>> scratch = to_VLMatrix(8u, 13u, i);
+      kept = scratch;
+    }
+  });
+  maker.join();
+  EXPECT_EQ(kept.m_size, 13u);
+  EXPECT_EQ(kept[12][7], 99);
+  // A later thread goes on with what the first one left.
+  VLArray<VLArray<int>> second;
+  std::thread next([&second] {
+    for (int i = 0; i < 100; ++i) {
+      second = to_VLMatrix(8u, 13u, -i);
+    }
+  });
+  next.join();
+  EXPECT_EQ(second[5][3], -99);
+  EXPECT_EQ(kept[12][7], 99);
+  kept = to_VLMatrix(8u, 13u, 0);
+  EXPECT_EQ(kept[0][0], 0);
 }
 
 TEST_F(VLArrayTest, IteratorsWalkBothWays)

@@ -133,6 +133,61 @@ TEST_F(VLTreeTest, ConcatenateAtAPosition)
   EXPECT_EQ(self.Display(), "0(0(0(),2()),2())");
 }
 
+TEST_F(VLTreeTest, ConcatenateAtAPositionCanHandTheNodesOver)
+{
+  struct Case {
+    const char* tree;
+    int steps;  // first children down from the root
+    const char* graft;
+    const char* after;
+    unsigned int size;
+  };
+  const Case cases[] = {
+      {"0(5(6(),8()),7())", 2, "9(1(),2(3()))", "0(5(9(1(),2(3())),8()),7())", 2},
+      {"0()", 0, "9(1())", "9(1())", 1},
+      {"0(4())", 1, "9()", "0(9())", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tree);
+    Tree copied = Make(c.tree);
+    Tree moved = Make(c.tree);
+    Itr at_copied(copied);
+    Itr at_moved(moved);
+    for (int i = 0; i < c.steps; ++i) {
+      at_copied[1];
+      at_moved[1];
+    }
+    const Tree graft = Make(c.graft);
+    copied.Concatenate(at_copied, graft);
+    Tree taken = Make(c.graft);
+    const EntryOfVLTree<unsigned int>* const first = taken.m_e.m_leftmost;
+    moved.Concatenate(at_moved, std::move(taken));
+    EXPECT_EQ(copied.Display(), c.after);
+    EXPECT_EQ(moved.Display(), c.after);
+    EXPECT_EQ(moved.m_size, c.size);
+    // The nodes themselves went over; the source is a lone root.
+    if (first != &taken.m_e) {
+      EXPECT_EQ(at_moved.m_p->m_leftmost, first);
+    }
+    EXPECT_TRUE(taken.m_e.IsLeaf());
+    EXPECT_EQ(taken.m_size, 0u);
+  }
+
+  // A refused graft reads as the copying form's report, and the source is
+  // left as it was.
+  Tree t = Make("0(5(6()))");
+  Tree graft = Make("9()");
+  const int report = LastReportNumber() + 1;
+  const std::uint32_t error = NextErrorNumber();
+  const Outcome outcome =
+      Capture<IllegalImput>([&] { t.Concatenate(At(t, 1), std::move(graft)); });
+  EXPECT_TRUE(outcome.thrown);
+  EXPECT_EQ(outcome.out, IllegalImputReport(report, kFile, 614, kConcatenateAt,
+                                            "      with parameters `( itr , t ) == ( NaN_I , 9() )'")
+                             + SolvedLines(error));
+  EXPECT_EQ(graft.Display(), "9()");
+}
+
 TEST_F(VLTreeTest, ConcatenateAtAPositionRefusesNoPositionAndInnerNodes)
 {
   Tree t = Make("0(5(6()))");

@@ -1,6 +1,9 @@
 #pragma once
 // One node of an ordered tree. Nodes are linked without null pointers: every
 // missing neighbour is the node itself.
+#include <cstddef>
+
+#include "Utility/VLArray/BlockCache/a.hpp"
 
 template <typename T>
 class EntryOfVLTree {
@@ -20,4 +23,15 @@ public:
   EntryOfVLTree& operator=(const EntryOfVLTree&) = delete;
 
   bool IsLeaf() const { return m_leftmost == this; }
+
+  // Each node is its own block, reused by the thread that frees it.
+  static void* operator new(std::size_t)
+  {
+    static_assert(sizeof(EntryOfVLTree) <= m_block && alignof(EntryOfVLTree) <= 16);
+    return BlockCache<m_block>::Take();
+  }
+  static void operator delete(void* block) noexcept { BlockCache<m_block>::Give(block); }
+
+private:
+  static constexpr std::size_t m_block = (sizeof(T) + 4 * sizeof(void*) + 15) / 16 * 16;
 };

@@ -43,6 +43,10 @@ public:
   void Concatenate(const VLTree<T>& t);
   // Grafts t onto the node at itr, a leaf at any depth (the root included).
   void Concatenate(const iterator& itr, const VLTree<T>& t);
+  // The same graft without copies: the node takes t's root value and t's
+  // nodes themselves, and t is left a lone root. A refused graft is reported
+  // (and, while another error is pending, made) as the copying form does.
+  void Concatenate(const iterator& itr, VLTree<T>&& t);
   // Appends each value, in order, as a new last child (leaf) of the root.
   template <typename... Args>
   void push_RightMost(const T& t, const Args&... ts);
@@ -68,6 +72,9 @@ protected:
   VLSubTree(const EntryOfVLTree<T>& e, const int& n);
   // A handle on node p.
   explicit VLSubTree(EntryOfVLTree<T>* p);
+  // A handle on node p that takes size as its count of children, for a
+  // handle that only passes an erasure further down.
+  VLSubTree(EntryOfVLTree<T>* p, const unsigned int& size);
 
   static unsigned int CountChildren(const EntryOfVLTree<T>* p);
   // Whether p is one of the root's children.

@@ -54,6 +54,12 @@ VLSubTree<T>::VLSubTree(EntryOfVLTree<T>* const p) : m_e(), m_p_root(p), m_size(
 }
 
 template <typename T>
+VLSubTree<T>::VLSubTree(EntryOfVLTree<T>* const p, const unsigned int& size)
+    : m_e(), m_p_root(p), m_size(size)
+{
+}
+
+template <typename T>
 unsigned int VLSubTree<T>::CountChildren(const EntryOfVLTree<T>* const p)
 {
   unsigned int count = 0;
@@ -238,6 +244,30 @@ void VLSubTree<T>::Concatenate(const iterator& itr, const VLTree<T>& t)
   } else {
     Graft(target, t.m_p_root);
   }
+}
+
+template <typename T>
+void VLSubTree<T>::Concatenate(const iterator& itr, VLTree<T>&& t)
+{
+  EntryOfVLTree<T>* const target = itr.m_p;
+  EntryOfVLTree<T>* const source = t.m_p_root;
+  if (target == nullptr || !target->IsLeaf() || target == source) {
+    Concatenate(itr, static_cast<const VLTree<T>&>(t));
+    return;
+  }
+  target->m_t = std::move(source->m_t);
+  // Children do not point at their parent: handing them over is a matter of
+  // the two links of the parents.
+  if (!source->IsLeaf()) {
+    target->m_leftmost = source->m_leftmost;
+    target->m_rightmost = source->m_rightmost;
+    source->m_leftmost = source;
+    source->m_rightmost = source;
+  }
+  if (target == m_p_root) {
+    m_size += t.m_size;
+  }
+  t.m_size = 0;
 }
 
 template <typename T>

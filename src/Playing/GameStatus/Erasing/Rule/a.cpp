@@ -1,15 +1,20 @@
 #include "Playing/GameStatus/Erasing/Rule/a.hpp"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 
 #include "Utility/VLArray/a_Body.hpp"
 
 namespace {
 
-// Rows 1 to 12 as one 96-bit board, bit (row - 1) * 8 + column: every window
-// of one kind is then tested at all its places at once. A window's position
+// The rule is tested on two boards of eight rows each, rows 1 to 8 and rows 5
+// to 12, with bit 8 * (row - first row) + column: no window spans more than
+// four rows, so every window lies whole on one of the two, and every kind of
+// window is tested at all its places on a board at once. A window's position
 // k lies offset[k] bits after its start.
-__extension__ typedef unsigned __int128 Board;
+typedef std::uint64_t Board;
 
 constexpr Board Places(const int first_row, const int last_row, const int first_column,
                        const int last_column)
@@ -17,14 +22,14 @@ constexpr Board Places(const int first_row, const int last_row, const int first_
   Board board = 0;
   for (int r = first_row; r <= last_row; ++r) {
     for (int c = first_column; c <= last_column; ++c) {
-      board |= Board(1) << ((r - 1) * 8 + c);
+      board |= Board(1) << (r * 8 + c);
     }
   }
   return board;
 }
 
-// A kind of window: the places where it fits within rows 1 to 12, the bit
-// offsets of its positions and the colour each position expects.
+// A kind of window: the places where it fits on a board of eight rows (0 to
+// 7), the bit offsets of its positions and the colour each position expects.
 struct WindowKind {
   Board places;
   int offset[4];
@@ -33,35 +38,61 @@ struct WindowKind {
 
 // Each line is read both ways; a square in its four rotations.
 constexpr WindowKind kKinds[12] = {
-    {Places(1, 12, 0, 4), {0, 1, 2, 3}, {0, 1, 2, 3}},    // across
-    {Places(1, 12, 0, 4), {0, 1, 2, 3}, {3, 2, 1, 0}},
-    {Places(1, 9, 0, 7), {0, 8, 16, 24}, {0, 1, 2, 3}},   // down
-    {Places(1, 9, 0, 7), {0, 8, 16, 24}, {3, 2, 1, 0}},
-    {Places(1, 9, 0, 4), {0, 9, 18, 27}, {0, 1, 2, 3}},   // down and right
-    {Places(1, 9, 0, 4), {0, 9, 18, 27}, {3, 2, 1, 0}},
-    {Places(1, 9, 3, 7), {0, 7, 14, 21}, {0, 1, 2, 3}},   // down and left
-    {Places(1, 9, 3, 7), {0, 7, 14, 21}, {3, 2, 1, 0}},
-    {Places(1, 11, 0, 6), {0, 1, 8, 9}, {0, 1, 2, 3}},    // squares
-    {Places(1, 11, 0, 6), {0, 1, 8, 9}, {1, 2, 3, 0}},
-    {Places(1, 11, 0, 6), {0, 1, 8, 9}, {2, 3, 0, 1}},
-    {Places(1, 11, 0, 6), {0, 1, 8, 9}, {3, 0, 1, 2}},
+    {Places(0, 7, 0, 4), {0, 1, 2, 3}, {0, 1, 2, 3}},    // across
+    {Places(0, 7, 0, 4), {0, 1, 2, 3}, {3, 2, 1, 0}},
+    {Places(0, 4, 0, 7), {0, 8, 16, 24}, {0, 1, 2, 3}},  // down
+    {Places(0, 4, 0, 7), {0, 8, 16, 24}, {3, 2, 1, 0}},
+    {Places(0, 4, 0, 4), {0, 9, 18, 27}, {0, 1, 2, 3}},  // down and right
+    {Places(0, 4, 0, 4), {0, 9, 18, 27}, {3, 2, 1, 0}},
+    {Places(0, 4, 3, 7), {0, 7, 14, 21}, {0, 1, 2, 3}},  // down and left
+    {Places(0, 4, 3, 7), {0, 7, 14, 21}, {3, 2, 1, 0}},
+    {Places(0, 6, 0, 6), {0, 1, 8, 9}, {0, 1, 2, 3}},    // squares
+    {Places(0, 6, 0, 6), {0, 1, 8, 9}, {1, 2, 3, 0}},
+    {Places(0, 6, 0, 6), {0, 1, 8, 9}, {2, 3, 0, 1}},
+    {Places(0, 6, 0, 6), {0, 1, 8, 9}, {3, 0, 1, 2}},
 };
 
-// The cells of positions first to last of the windows that start in starts.
-inline Board Spread(const WindowKind& kind, const Board starts, const int first, const int last)
+// The cells of one board that lie in runs of at least 2, 3 and 4 matching
+// positions of some window.
+struct Runs {
+  Board at_least[5];  // [2], [3] and [4] are used
+};
+
+// One kind of window on one board. Its offsets and colours are constants, so
+// every shift is by a fixed count.
+template <std::size_t I>
+inline void TestKind(const Board (&colour)[4], Runs& runs, const bool graded)
 {
-  Board cells = 0;
-  for (int k = first; k <= last; ++k) {
-    cells |= starts << kind.offset[k];
+  constexpr WindowKind kind = kKinds[I];
+  constexpr int o0 = kind.offset[0];
+  constexpr int o1 = kind.offset[1];
+  constexpr int o2 = kind.offset[2];
+  constexpr int o3 = kind.offset[3];
+  // p_k: the places whose position k holds the colour it expects.
+  const Board p0 = kind.places & (colour[kind.expect[0]] >> o0);
+  const Board p1 = kind.places & (colour[kind.expect[1]] >> o1);
+  const Board p2 = kind.places & (colour[kind.expect[2]] >> o2);
+  const Board p3 = kind.places & (colour[kind.expect[3]] >> o3);
+  const Board whole = p0 & p1 & p2 & p3;
+  runs.at_least[4] |= whole << o0 | whole << o1 | whole << o2 | whole << o3;
+  if (!graded) {
+    return;
   }
-  return cells;
+  const Board first3 = p0 & p1 & p2;
+  const Board last3 = p1 & p2 & p3;
+  runs.at_least[3] |= first3 << o0 | (first3 | last3) << o1 | (first3 | last3) << o2 | last3 << o3;
+  const Board pair01 = p0 & p1;
+  const Board pair12 = p1 & p2;
+  const Board pair23 = p2 & p3;
+  runs.at_least[2] |= pair01 << o0 | (pair01 | pair12) << o1 | (pair12 | pair23) << o2
+                      | pair23 << o3;
 }
 
-inline int CountTrailingZeros(const Board board)
+template <std::size_t... I>
+inline void TestKinds(const Board (&colour)[4], Runs& runs, const bool graded,
+                      std::index_sequence<I...>)
 {
-  const auto low = static_cast<unsigned long long>(board);
-  return low != 0 ? __builtin_ctzll(low)
-                  : 64 + __builtin_ctzll(static_cast<unsigned long long>(board >> 64));
+  (TestKind<I>(colour, runs, graded), ...);
 }
 
 // Reads cells [0, 8) of a row; a short row is read through the index operator
@@ -187,60 +218,80 @@ FlatImageGrid to_FlatImageGrid(const VLArray<VLArray<int>>& image)
 void CheckErasability_Flat(const ErasableColours& colours, const FlatImageGrid& image,
                            FlatMarkGrid& marks, bool& erasable, const bool& mode)
 {
-  // Where each colour lies, built in two 64-bit halves. Image 0 is empty and
-  // matches nothing.
-  std::uint64_t half[4][2] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
-  for (int r = 1; r < 13; ++r) {
-    for (int c = 0; c < 8; ++c) {
-      const int i = (r - 1) * 8 + c;
-      const int v = image[r][c];
-      for (int k = 0; k < 4; ++k) {
-        half[k][i >> 6] |= static_cast<std::uint64_t>(v != 0 && v == colours[k]) << (i & 63);
-      }
-    }
-  }
-  Board colour[4];
+  // Where each colour lies, a byte per row. Image 0 is empty and matches
+  // nothing, so a colour of image 0 lies nowhere.
+  std::uint8_t rows[4][13] = {};
   for (int k = 0; k < 4; ++k) {
-    colour[k] = (Board(half[k][1]) << 64) | half[k][0];
-  }
-  // cells[g]: the cells of runs of length g (cells[4]: of complete windows).
-  Board cells[5] = {0, 0, 0, 0, 0};
-  for (const WindowKind& kind : kKinds) {
-    // p[k]: the places whose position k holds the colour it expects.
-    Board p[4];
-    for (int k = 0; k < 4; ++k) {
-      p[k] = kind.places & (colour[kind.expect[k]] >> kind.offset[k]);
-    }
-    cells[4] |= Spread(kind, p[0] & p[1] & p[2] & p[3], 0, 3);
-    if (mode) {
+    const int colour = colours[k];
+    if (colour == 0) {
       continue;
     }
-    cells[3] |= Spread(kind, p[0] & p[1] & p[2] & ~p[3], 0, 2)
-                | Spread(kind, ~p[0] & p[1] & p[2] & p[3], 1, 3);
-    cells[2] |= Spread(kind, p[0] & p[1] & ~p[2], 0, 1)
-                | Spread(kind, ~p[0] & p[1] & p[2] & ~p[3], 1, 2)
-                | Spread(kind, ~p[1] & p[2] & p[3], 2, 3);
-    cells[1] |= Spread(kind, p[0] & ~p[1], 0, 0) | Spread(kind, ~p[0] & p[1] & ~p[2], 1, 1)
-                | Spread(kind, ~p[1] & p[2] & ~p[3], 2, 2) | Spread(kind, ~p[2] & p[3], 3, 3);
+    for (int r = 1; r < 13; ++r) {
+      const std::array<int, 8>& row = image[r];
+      const auto at = [&](const int c) { return (row[c] == colour ? 1u : 0u) << c; };
+      rows[k][r] =
+          static_cast<std::uint8_t>(at(0) | at(1) | at(2) | at(3) | at(4) | at(5) | at(6) | at(7));
+    }
   }
-  if (cells[4] != 0) {
+  // Board 0 holds rows 1 to 8, board 1 rows 5 to 12.
+  const int first_row[2] = {1, 5};
+  Runs runs[2] = {};
+  for (int b = 0; b < 2; ++b) {
+    Board colour[4];
+    for (int k = 0; k < 4; ++k) {
+      const std::uint8_t* const bytes = &rows[k][first_row[b]];
+      if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&colour[k], bytes, sizeof(Board));
+      } else {
+        colour[k] = 0;
+        for (int i = 0; i < 8; ++i) {
+          colour[k] |= Board(bytes[i]) << (8 * i);
+        }
+      }
+    }
+    TestKinds(colour, runs[b], !mode, std::make_index_sequence<12>());
+  }
+  // The runs of a row of the grid, from whichever board holds it.
+  const auto row_of = [&](const int g, const int r) -> unsigned int {
+    unsigned int bits = 0;
+    if (r <= 8) {
+      bits |= static_cast<unsigned int>(runs[0].at_least[g] >> (8 * (r - 1))) & 0xFFu;
+    }
+    if (r >= 5) {
+      bits |= static_cast<unsigned int>(runs[1].at_least[g] >> (8 * (r - 5))) & 0xFFu;
+    }
+    return bits;
+  };
+  if ((runs[0].at_least[4] | runs[1].at_least[4]) != 0) {
     erasable = true;
   }
-  if (mode) {
-    for (Board rest = cells[4]; rest != 0; rest &= rest - 1) {
-      const int i = CountTrailingZeros(rest);
-      marks[i / 8 + 1][i % 8] = 4;
+  // The marks are written without a branch per cell: which cells change is
+  // as good as random.
+  for (int r = 1; r < 13; ++r) {
+    const unsigned int four = row_of(4, r);
+    std::array<unsigned int, 8>& row = marks[r];
+    if (mode) {
+      if (four == 0) {
+        continue;
+      }
+      for (int c = 0; c < 8; ++c) {
+        row[c] = (four >> c & 1u) != 0 ? 4u : row[c];
+      }
+      continue;
     }
-    return;
-  }
-  for (Board rest = cells[1] | cells[2] | cells[3] | cells[4]; rest != 0; rest &= rest - 1) {
-    const int i = CountTrailingZeros(rest);
-    const Board bit = Board(1) << i;
-    const unsigned int g = (cells[4] & bit) != 0 ? 4 : (cells[3] & bit) != 0 ? 3
-                           : (cells[2] & bit) != 0 ? 2 : 1;
-    unsigned int& mark = marks[i / 8 + 1][i % 8];
-    if (mark < g) {
-      mark = g;
+    // Every piece of a colour is position k of some square, in the rotation
+    // that expects its colour there: it lies in a run of at least 1.
+    const unsigned int one = rows[0][r] | rows[1][r] | rows[2][r] | rows[3][r];
+    if (one == 0) {
+      continue;
+    }
+    const unsigned int two = row_of(2, r);
+    const unsigned int three = row_of(3, r);
+    for (int c = 0; c < 8; ++c) {
+      // 0 off the pieces, where no mark is raised.
+      const unsigned int g = (one >> c & 1u)
+                             * (1 + (two >> c & 1u) + (three >> c & 1u) + (four >> c & 1u));
+      row[c] = row[c] < g ? g : row[c];
     }
   }
 }

@@ -71,6 +71,14 @@ void SequentialIteratorOfVLTree<T>::EraseAlongPath(VLSubTree<T>& t, const unsign
     return;
   }
   IteratorOfVLTree<T> next = m_path[k];
+  // A child of t's root, as the path says, is reached without counting its
+  // children: the handle only passes the erasure down. Anything else goes
+  // through the index operator, which reports it.
+  if (t.IsChild(next.m_p)) {
+    VLSubTree<T> parent(next.m_p, 0u);
+    EraseAlongPath(parent, k + 1, node);
+    return;
+  }
   VLSubTree<T> parent = t[next];
   EraseAlongPath(parent, k + 1, node);
 }

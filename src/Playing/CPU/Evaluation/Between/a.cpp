@@ -1,0 +1,171 @@
+// The search between two pairs and the body of one search: keeping the part
+// of the tree under the chosen placement, or discarding it, and the copy of a
+// search by assignment.
+#include <vector>
+
+#include "Playing/CPU/Evaluation/a.hpp"
+#include "Utility/VLArray/a_Body.hpp"
+#include "Utility/VLTree/a_Body.hpp"
+
+namespace {
+
+// Every child of a tree's root removed, last first.
+template <typename T>
+void EraseBelowRoot(VLTree<T>& tree)
+{
+  while (!tree.m_p_root->IsLeaf()) {
+    tree.pop_RightMost();
+  }
+}
+
+// Places mine on its own tree where theirs stands on a tree of the same
+// shape: from the root down by the same children, each found by its place
+// among its siblings; a position past the last sibling is no node.
+template <typename T>
+void Follow(SequentialIteratorOfVLTree<T>& mine, const SequentialIteratorOfVLTree<T>& theirs)
+{
+  std::vector<const EntryOfVLTree<T>*> way;
+  for (const IteratorOfVLTree<T>& entry : theirs.m_path) {
+    way.push_back(entry.m_p);
+  }
+  way.push_back(theirs.m_itr.m_p);
+  for (std::size_t i = 1; i < way.size(); ++i) {
+    const EntryOfVLTree<T>* const parent = way[i - 1];
+    int child = 1;
+    const EntryOfVLTree<T>* c = parent->m_leftmost;
+    while (c != way[i] && c->m_right != c) {
+      c = c->m_right;
+      ++child;
+    }
+    mine[child];
+    if (c != way[i]) {
+      mine.m_itr.m_p = nullptr;
+    }
+  }
+}
+
+}  // namespace
+
+void EvaluationData::EraseBelowRoots()
+{
+  EraseBelowRoot(m_tree_xn);
+  EraseBelowRoot(m_tree_c);
+  EraseBelowRoot(m_tree_chain);
+  EraseBelowRoot(m_tree_image);
+}
+
+void EvaluationData::Initialise()
+{
+  if (flag.load() == StatusOfSearch::Ready) {
+    Reset();
+  } else {
+    m_refresh = true;
+  }
+  flag = StatusOfSearch::NotStartedYet;
+}
+
+void EvaluationData::Reset()
+{
+  // The walk stands at the roots at the end of every pass; it is put there
+  // in any case, so that no iterator is left on the node that goes.
+  ShiftToRootStrategy();
+  m_tree_xn.pop_Root();
+  m_tree_c.pop_Root();
+  m_tree_chain.pop_Root();
+  m_tree_image.pop_Root();
+  ShiftToLeaf();
+  if (m_pass_limit >= step) {
+    ++step;
+  }
+}
+
+void EvaluationData::Discard()
+{
+  ShiftToRootStrategy();
+  EraseBelowRoots();
+  step = 1;
+}
+
+void EvaluationData::Forget()
+{
+  Discard();
+  m_refresh = false;
+}
+
+void EvaluationData::Execute(const SnapshotOfGameStatus& field,
+                             const VLArray<VLArray<unsigned int>>& weights)
+{
+  try {
+    // The request is taken as it is cleared, so that one made meanwhile
+    // stops this search at its next check.
+    if (m_refresh.exchange(false)) {
+      Discard();
+    }
+    // A kept tree goes on from the leaf where Initialise left the walk.
+    if (!HasChildAtRoot()) {
+      StartFromTheField(field);
+    }
+    Evaluate(field, weights);
+  } catch (ErrorType&) {
+    // The search ends where it stands; the error, now handled, prints its
+    // solved line as it goes.
+  }
+  m_computing.store(false, std::memory_order_release);
+}
+
+bool EvaluationData::HasChildAtRoot() const
+{
+  return !m_tree_xn.m_p_root->IsLeaf();
+}
+
+EvaluationData& EvaluationData::operator=(const EvaluationData& other)
+{
+  ShiftToRootStrategy();
+  m_width = other.m_width;
+  m_height = other.m_height;
+  m_level = other.m_level;
+  m_not_behind = other.m_not_behind;
+  xn_best = other.xn_best;
+  c_best = other.c_best;
+  m_value = other.m_value;
+  if (this != &other) {
+    EraseBelowRoots();
+    m_tree_xn.LeafToTree(other.m_tree_xn);
+    m_tree_c.LeafToTree(other.m_tree_c);
+    m_tree_chain.LeafToTree(other.m_tree_chain);
+    m_tree_image.LeafToTree(other.m_tree_image);
+  }
+  m_erase_degree = other.m_erase_degree;
+  nest = other.nest.load();
+  if (this != &other) {
+    m_val_table = VLArray<VLArray<ValueOfStrategy>>();
+    for (const VLArray<ValueOfStrategy>& values : other.m_val_table) {
+      m_val_table.push_back(values);
+      // A copied value judges by this search's level, never by other's.
+      for (ValueOfStrategy& value : *--m_val_table.end()) {
+        value.level = &m_level;
+      }
+    }
+  }
+  step = other.step.load();
+  m_pass_limit = other.m_pass_limit;
+  flag = other.flag.load();
+  m_computing = other.m_computing.load();
+  m_armed = other.m_armed;
+  m_refresh = other.m_refresh.load();
+  // The iterators stand on this object's own trees, where other's stand, so
+  // that the depth and the lists of values copied above still fit the walk.
+  Reroot();
+  if (this != &other) {
+    Follow(m_itr_xn, other.m_itr_xn);
+    Follow(m_itr_c, other.m_itr_c);
+    Follow(m_itr_chain, other.m_itr_chain);
+    Follow(m_itr_image, other.m_itr_image);
+  }
+  return *this;
+}
+
+EvaluationData::~EvaluationData()
+{
+  ShiftToRootStrategy();
+}

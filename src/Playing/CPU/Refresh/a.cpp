@@ -1,0 +1,3 @@
+#include "Playing/CPU/Refresh/a.hpp"
+
+RefreshType::~RefreshType() = default;
