@@ -22,8 +22,11 @@ inline constexpr unsigned int MB_YESNO = 0x04;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
-// A modal yes/no question owned by the game's window: Return means yes and
-// Escape means no. Returns IDYES or IDNO.
+// A modal yes/no question drawn in the game's window over its last frame, in
+// the game's Japanese face: Y or Return or a click on "はい" means yes; N or
+// Escape or a click on "いいえ" or the close button means no. SIGINT or
+// SIGTERM ends it with no (and ProcessMessage then ends the loop). Returns
+// IDYES or IDNO.
 int MessageBoxA(HWND owner, const char* text, const char* caption, unsigned int type);
 
 namespace DxLib {
@@ -89,7 +92,8 @@ int SetAlwaysRunFlag(int flag);
 
 // Opens the window (hidden and without display when headless: TARVELLE_HEADLESS=1).
 // A failure is reported on standard error and returns -1; the caller should
-// end the program with a non-zero status.
+// end the program with a non-zero status. Without a display (SDL would fall
+// back to a video driver that shows nothing) it fails, naming what is missing.
 int DxLib_Init();
 int DxLib_End();
 
@@ -102,13 +106,21 @@ int ClearDrawScreen(const RECT* clearRect = nullptr);
 // Non-zero once per click of the window's close button.
 int GetWindowUserCloseFlag(int stateResetFlag = FALSE);
 HWND GetMainWindowHandle();
+// The signal (SIGINT or SIGTERM) that asked the program to end in the last
+// session, or 0. Still there after DxLib_End, until the next DxLib_Init.
+int GetTerminationSignal();
 
 // Input and chance.
-int GetHitKeyStateAll(char* keyStateArray);  // 256 entries, non-zero while held
+// 256 entries, non-zero while held. A key pressed and released since the last
+// ScreenFlip counts as held until the next one, so that no tap is lost.
+int GetHitKeyStateAll(char* keyStateArray);
 int GetMouseInput();
 int GetRand(int randMax);  // 0 to randMax inclusive
 
-// Images. Handles are 1 or more and never reused; -1 is a failure.
+// Images. Handles are 1 or more and never reused; -1 is a failure. A relative
+// path names a file beside the executable, or else in the data folder of an
+// installed game (../share/tarvelle from the executable's folder), whatever
+// the current folder. Only regular files are read.
 int LoadGraph(const char* fileName, int notUse3DFlag = FALSE);
 int GetGraphSize(int graphHandle, int* sizeX, int* sizeY);
 int DrawGraph(int x, int y, int graphHandle, int transFlag);

@@ -1,6 +1,7 @@
 // Test hooks of the kit, apart from the game's interface: scripted keys and
 // mouse, the random seed, a recorder of draw calls, reading the frame back,
-// a cap on frames, a simulated close button and a scripted quit answer.
+// a cap on frames, the image folders, a simulated close button and input for
+// the quit question.
 //
 // Hooks are set from the main thread. They survive DxLib_End and DxLib_Init
 // (so they can be set before DxLib_Init) until changed or Reset().
@@ -15,7 +16,8 @@
 namespace DxLib::Test {
 
 // Puts every hook back to its default: no key or mouse script, no recording,
-// no frame cap, no fixed seed, no flip callback, headless from the environment.
+// no frame cap, no fixed seed, no flip callback, the usual data folders, no
+// question hooks, headless from the environment.
 void Reset();
 
 // --- Headless mode --------------------------------------------------------
@@ -53,6 +55,12 @@ long FrameCount();
 // buffer (so ReadPixel and ReadFrame see it), before it is presented.
 // `frame` is FrameCount() before this flip. Empty function: none.
 void SetFlipCallback(std::function<void(long frame)> callback);
+
+// --- Images -----------------------------------------------------------------
+// The folders, in order, in which LoadGraph looks up a relative path, in
+// place of the executable's folder and the installed data folder. nullopt:
+// back to those.
+void SetDataFolders(std::optional<std::vector<std::string>> folders);
 
 // --- Reading the back buffer ------------------------------------------------
 struct Rgba {
@@ -100,25 +108,20 @@ const std::vector<DrawCall>& RecordedCalls();
 // Returns the calls recorded so far and clears them; recording goes on.
 std::vector<DrawCall> TakeRecordedCalls();
 
-// --- Quit question (kit text) ----------------------------------------------
-// Headless, MessageBoxA shows nothing and returns this answer (IDYES or IDNO;
-// anything else counts as IDNO). The default is IDNO: a close that a test
-// did not mean to answer keeps the program running.
-void SetQuitAnswer(int answer);
-// Makes SDL's own message box count as failed, so that the question is drawn
-// in the game's window, as on a display where SDL's box cannot be shown.
-// Headless, the drawn question then goes into the back buffer instead of
-// being answered by SetQuitAnswer; it gives up with that answer after 120
-// frames without an answer.
-void SetDrawnQuestion(bool on);
-// Called on every frame of the drawn question, after it is drawn into the
-// back buffer (ReadFrame and SaveFramePng see it) and before it is shown;
-// `frame` counts from 0. Empty function: none.
+// --- Quit question ----------------------------------------------------------
+// MessageBoxA always draws its question in the game's window. Headless, the
+// question goes into the back buffer; one that nobody answers gives up with
+// IDNO after 120 frames, so that a close a test did not mean to answer keeps
+// the program running.
+//
+// Called on every frame of the question, after it is drawn into the back
+// buffer (ReadFrame and SaveFramePng see it) and before it is shown; `frame`
+// counts from 0. Empty function: none.
 void SetQuestionFrameCallback(std::function<void(long frame)> callback);
-// Queues input for the drawn question, as a player would give it: a press
-// and release of a key (KEY_INPUT_Y, _N, _RETURN or _ESCAPE; others are
-// ignored), a left click on its yes or no button, or a click of the window's
-// close button.
+// Queues input for the question, as a player would give it: a press and
+// release of a key (KEY_INPUT_Y, _N, _RETURN or _ESCAPE answer it; any other
+// key is pushed too and does nothing), a left click on its yes or no button,
+// or a click of the window's close button.
 void PushQuestionKey(int keyCode);
 void PushQuestionClick(bool yes);
 void PushQuestionClose();
@@ -127,7 +130,7 @@ struct Question {
   std::string text, caption;  // in UTF-8
   unsigned int type = 0;
   int answer = 0;             // IDYES or IDNO
-  std::string shownBy;        // "scripted", "system", "drawn" or "none"
+  std::string shownBy;        // "drawn", or "none" when the kit was not running
 };
 std::vector<Question> TakeQuestions();
 

@@ -1,11 +1,13 @@
 // Images, shapes, colours and the draw state.
+#include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "DxLib.h"
@@ -54,15 +56,67 @@ SDL_Texture* TextureFor(Image& image, bool useAlpha) {
   return image.opaque;
 }
 
+// A descriptor closed when it goes out of scope.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Reads a whole regular file. Anything else (a FIFO, a device, a folder)
+// fails as a missing file does: the type is checked on the opened
+// descriptor, so the file cannot change between the check and the read, and
+// O_NONBLOCK keeps the open of a FIFO from waiting for a writer.
 bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!file) return false;
-  if (std::fseek(file.get(), 0, SEEK_END) != 0) return false;
-  const long size = std::ftell(file.get());
-  if (size <= 0 || size > kMaxFileBytes) return false;
-  if (std::fseek(file.get(), 0, SEEK_SET) != 0) return false;
-  bytes.resize(static_cast<std::size_t>(size));
-  return std::fread(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (file.get() < 0) return false;
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  if (status.st_size <= 0 || status.st_size > kMaxFileBytes) return false;
+  bytes.resize(static_cast<std::size_t>(status.st_size));
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = ::read(file.get(), bytes.data() + done, bytes.size() - done);
+    if (got < 0 && errno == EINTR) continue;  // the kit's signal handlers do not restart calls
+    if (got <= 0) return false;               // an error, or the file became shorter
+    done += static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
+// The folders in which a relative path is looked up, in order: the
+// executable's own folder, then the data folder of an installed game. The
+// current folder counts only when the executable cannot be found.
+const std::vector<std::string>& DefaultDataFolders() {
+  static const std::vector<std::string> folders = [] {
+    std::string exe(4096, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", exe.data(), exe.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= exe.size()) return std::vector<std::string>{"."};
+    exe.resize(static_cast<std::size_t>(length));
+    const std::string folder = exe.substr(0, exe.rfind('/') + 1);
+    return std::vector<std::string>{folder, folder + DXKIT_DATA_FOLDER};
+  }();
+  return folders;
+}
+
+// Reads the file a path names: an absolute path as it is, a relative one from
+// the first data folder that has a regular file there.
+bool ReadDataFile(const std::string& path, std::vector<unsigned char>& bytes) {
+  if (path.empty()) return false;
+  if (path.front() == '/') return ReadWholeFile(path, bytes);
+  const auto& hooked = TheHooks().dataFolders;
+  for (const std::string& folder : hooked ? *hooked : DefaultDataFolders()) {
+    if (ReadWholeFile(folder + (folder.empty() || folder.back() == '/' ? "" : "/") + path, bytes)) return true;
+  }
+  return false;
 }
 
 // Decodes a PNG into ARGB8888 pixels (straight alpha). False for anything that
@@ -168,7 +222,7 @@ int LoadGraph(const char* fileName, int /*notUse3DFlag*/) {
   if (!Ready("LoadGraph") || fileName == nullptr) return -1;
   std::vector<unsigned char> bytes;
   Image image;
-  if (!ReadWholeFile(ToUtf8(fileName, std::strlen(fileName)), bytes) || !DecodePng(bytes, image)) return -1;
+  if (!ReadDataFile(ToUtf8(fileName, std::strlen(fileName)), bytes) || !DecodePng(bytes, image)) return -1;
   image.texture = SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width,
                                     image.height);
   if (image.texture == nullptr) return -1;

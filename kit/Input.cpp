@@ -11,6 +11,10 @@ namespace DxLib::Internal {
 namespace {
 
 std::array<bool, 256> g_held{};
+// Keys that went down since the last ScreenFlip. A key pressed and released
+// between two frames is up again when the game looks, yet the player pressed
+// it: it counts as held in the next frame, once.
+std::array<bool, 256> g_pressed{};
 std::mt19937 g_random;
 
 // The kit's key codes follow the classic PC keyboard scan codes, so a key is
@@ -72,10 +76,20 @@ int KeyCodeFromScancode(SDL_Scancode scancode) {
   return ScancodeTable()[scancode];
 }
 
+SDL_Scancode ScancodeFromKeyCode(int keyCode) {
+  for (const auto& [scancode, code] : kKeyTable) {
+    if (code == keyCode) return scancode;
+  }
+  return SDL_SCANCODE_UNKNOWN;
+}
+
 void ClearHeldKeys() { g_held.fill(false); }
+
+void ForgetKeyPresses() { g_pressed.fill(false); }
 
 void StartInput() {
   ClearHeldKeys();
+  ForgetKeyPresses();
   const Hooks& hooks = TheHooks();
   if (hooks.seed) {
     g_random.seed(*hooks.seed);
@@ -96,7 +110,9 @@ void SeedRandom(std::uint32_t seed) { g_random.seed(seed); }
 void HandleInputEvent(const SDL_Event& event) {
   if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return;
   const int code = KeyCodeFromScancode(event.key.keysym.scancode);
-  if (code != 0) g_held[code] = event.type == SDL_KEYDOWN;
+  if (code == 0) return;
+  g_held[code] = event.type == SDL_KEYDOWN;
+  if (event.type == SDL_KEYDOWN) g_pressed[code] = true;
 }
 
 }  // namespace DxLib::Internal
@@ -117,7 +133,7 @@ int GetHitKeyStateAll(char* keyStateArray) {
     }
     return 0;
   }
-  for (std::size_t i = 0; i < g_held.size(); ++i) keyStateArray[i] = g_held[i] ? 1 : 0;
+  for (std::size_t i = 0; i < g_held.size(); ++i) keyStateArray[i] = g_held[i] || g_pressed[i] ? 1 : 0;
   return 0;
 }
 

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <string>
 #include <thread>
 
 #include "DxLib.h"
@@ -45,10 +47,13 @@ struct Session {
 Session g_session;
 std::atomic<bool> g_initialised{false};
 std::atomic<std::thread::id> g_mainThread{};
+// The first of SIGINT and SIGTERM that arrived in this session, or 0.
 volatile sig_atomic_t g_terminate = 0;
 std::vector<void (*)()> g_shutdowns;
 
-extern "C" void OnTerminationSignal(int) { g_terminate = 1; }
+extern "C" void OnTerminationSignal(int signal) {
+  if (g_terminate == 0) g_terminate = signal;
+}
 
 void InstallSignalHandlers() {
   struct sigaction action {};
@@ -64,6 +69,16 @@ void RestoreSignalHandlers() {
   sigaction(SIGTERM, &g_session.oldTerm, nullptr);
 }
 
+// SDL's video drivers that show nothing to anyone. SDL falls back to them
+// when no display answers; only headless runs may use them.
+constexpr const char* kInvisibleDrivers[] = {"offscreen", "dummy", "evdev"};
+
+bool IsInvisibleDriver(const char* name) {
+  if (name == nullptr) return false;
+  return std::any_of(std::begin(kInvisibleDrivers), std::end(kInvisibleDrivers),
+                     [name](const char* invisible) { return std::strcmp(name, invisible) == 0; });
+}
+
 // Headless runs pick a video driver that needs no display, unless the
 // environment already names one (ctest sets SDL_VIDEODRIVER=offscreen).
 bool StartVideo(bool headless) {
@@ -77,6 +92,30 @@ bool StartVideo(bool headless) {
 
 void ReportInitFailure(const char* what) {
   std::fprintf(stderr, "DxLib_Init: %s: %s\n", what, SDL_GetError());
+  std::fflush(stderr);
+}
+
+const char* Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? value : nullptr;
+}
+
+// Says why there is no window to show, naming what the player can set.
+void ReportNoDisplay() {
+  const char* driver = Environment("SDL_VIDEODRIVER");
+  const char* x11 = Environment("DISPLAY");
+  const char* wayland = Environment("WAYLAND_DISPLAY");
+  std::string reason;
+  if (driver != nullptr && IsInvisibleDriver(driver)) {
+    reason = std::string("SDL_VIDEODRIVER=") + driver + " names a video driver that shows nothing; unset it";
+  } else if (x11 == nullptr && wayland == nullptr) {
+    reason = "neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set; start the game in a desktop session";
+  } else {
+    reason = "could not open";
+    if (x11 != nullptr) reason += std::string(" DISPLAY=") + x11;
+    if (wayland != nullptr) reason += std::string(x11 != nullptr ? " nor" : "") + " WAYLAND_DISPLAY=" + wayland;
+  }
+  std::fprintf(stderr, "DxLib_Init: no display to show the window on: %s\n", reason.c_str());
   std::fflush(stderr);
 }
 
@@ -291,6 +330,14 @@ int DxLib_Init() {
   if (headless) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!StartVideo(headless)) {
     ReportInitFailure("cannot start SDL video");
+    if (!headless) ReportNoDisplay();
+    SDL_Quit();
+    return -1;
+  }
+  // A window on a driver that shows nothing would leave the game running
+  // unseen and unstoppable from its window: refuse, and say what is missing.
+  if (!headless && IsInvisibleDriver(SDL_GetCurrentVideoDriver())) {
+    ReportNoDisplay();
     SDL_Quit();
     return -1;
   }
@@ -366,6 +413,7 @@ int ScreenFlip() {
     CopyBackBufferToWindow();
   }
   ++g_session.frames;
+  ForgetKeyPresses();  // a key tapped before this flip counted in the frame just shown
   if (hooks.framesLeft) --*hooks.framesLeft;
   if (hooks.keyScript) ++hooks.keyScriptPosition;
   if (!g_session.headless) PaceFrame();
@@ -405,6 +453,11 @@ int GetWindowUserCloseFlag(int stateResetFlag) {
 HWND GetMainWindowHandle() {
   if (!Ready("GetMainWindowHandle")) return nullptr;
   return g_session.window;
+}
+
+int GetTerminationSignal() {
+  CheckMainThread("GetTerminationSignal");
+  return g_terminate;
 }
 
 }  // namespace DxLib

@@ -97,6 +97,11 @@ void PresentBackBuffer();
 bool NextModalEvent(SDL_Event& event, int timeoutMs);
 // The kit's key code (KEY_INPUT_*) of a physical key, or 0 when it has none.
 int KeyCodeFromScancode(SDL_Scancode scancode);
+// The physical key of a kit key code, or SDL_SCANCODE_UNKNOWN.
+SDL_Scancode ScancodeFromKeyCode(int keyCode);
+// Ends the frame for the keys pressed during it (ScreenFlip), or drops the
+// presses a modal dialog took for itself.
+void ForgetKeyPresses();
 // True once SIGINT or SIGTERM arrived (or SDL asked to quit): a modal dialog
 // should give up and let ProcessMessage end the loop.
 bool TerminationRequested();

@@ -39,6 +39,7 @@ struct Hooks {
   std::function<void(long)> flipCallback;
   bool recording = false;
   std::vector<Test::DrawCall> calls;
+  std::optional<std::vector<std::string>> dataFolders;
 };
 Hooks& TheHooks();
 

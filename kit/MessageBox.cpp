@@ -1,6 +1,7 @@
-// The quit question: MessageBoxA with yes and no. SDL's own message box where
-// it can be shown; otherwise the same question drawn in the game's window with
-// the Japanese face. Headless, the answer comes from the test hook.
+// The quit question: MessageBoxA with yes and no, always drawn in the game's
+// window with the game's Japanese face. A system message box would depend on
+// the locale and the display's fonts, would not take Y and N, and would keep
+// SIGINT and SIGTERM waiting until it is answered.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -16,8 +17,6 @@ namespace DxLib::Internal {
 namespace {
 
 struct QuestionHooks {
-  int answer = IDNO;
-  bool drawn = false;
   std::function<void(long)> frameCallback;
   std::vector<Test::Question> asked;
 };
@@ -112,8 +111,9 @@ class DrawnQuestion {
     Button answer = Button::None;
     int keyToRelease = 0;
     for (long frame = 0; answer == Button::None; ++frame) {
+      // A termination signal ends the question; ProcessMessage then ends the loop.
       if (TerminationRequested() || (IsHeadless() && frame >= kHeadlessQuestionFrames)) {
-        answer = IsHeadless() && hooks.answer == IDYES && !TerminationRequested() ? Button::Yes : Button::No;
+        answer = Button::No;
         break;
       }
       Copy(saved, back);
@@ -127,6 +127,7 @@ class DrawnQuestion {
       }
     }
     if (keyToRelease != 0) WaitForRelease(keyToRelease);
+    ForgetKeyPresses();  // keys pressed to answer were for the question, not the game
     Copy(saved, back);
     SDL_DestroyTexture(saved);
     return answer == Button::Yes ? IDYES : IDNO;
@@ -238,25 +239,6 @@ class DrawnQuestion {
   Button hovered_ = Button::None;
 };
 
-// SDL's own message box; false when it cannot be shown.
-bool AskWithSystemBox(const std::string& text, const std::string& caption, int& answer) {
-  const SDL_MessageBoxButtonData buttons[] = {
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, IDYES, reinterpret_cast<const char*>(u8"はい")},
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDNO, reinterpret_cast<const char*>(u8"いいえ")},
-  };
-  SDL_MessageBoxData data{};
-  data.flags = SDL_MESSAGEBOX_INFORMATION;
-  data.window = Window();
-  data.title = caption.c_str();
-  data.message = text.c_str();
-  data.numbuttons = 2;
-  data.buttons = buttons;
-  int button = -1;
-  if (SDL_ShowMessageBox(&data, &button) != 0) return false;
-  answer = button == IDYES ? IDYES : IDNO;  // closed without a choice: no
-  return true;
-}
-
 }  // namespace
 
 void ResetQuestionHooks() { TheQuestionHooks() = QuestionHooks{}; }
@@ -273,19 +255,12 @@ int MessageBoxA(HWND /*owner*/, const char* text, const char* caption, unsigned 
   Test::Question question{ToUtf8(text, std::strlen(text)), ToUtf8(caption, std::strlen(caption)), type, IDNO,
                           "none"};
 
-  if (Ready("MessageBoxA")) {
-    if (IsHeadless() && !hooks.drawn) {
-      question.answer = hooks.answer == IDYES ? IDYES : IDNO;
-      question.shownBy = "scripted";
-    } else if (!hooks.drawn && AskWithSystemBox(question.text, question.caption, question.answer)) {
-      question.shownBy = "system";
-    } else if (StartText()) {
-      Font* textFont = Fonts().BySize(kTextSize);
-      Font* captionFont = Fonts().BySize(kCaptionSize);
-      if (textFont && captionFont) {
-        question.answer = DrawnQuestion(*textFont, *captionFont, text, caption).Ask();
-        question.shownBy = "drawn";
-      }
+  if (Ready("MessageBoxA") && StartText()) {
+    Font* textFont = Fonts().BySize(kTextSize);
+    Font* captionFont = Fonts().BySize(kCaptionSize);
+    if (textFont && captionFont) {
+      question.answer = DrawnQuestion(*textFont, *captionFont, text, caption).Ask();
+      question.shownBy = "drawn";
     }
   }
   hooks.asked.push_back(question);
@@ -296,8 +271,6 @@ namespace DxLib::Test {
 
 using namespace Internal;
 
-void SetQuitAnswer(int answer) { TheQuestionHooks().answer = answer; }
-void SetDrawnQuestion(bool on) { TheQuestionHooks().drawn = on; }
 void SetQuestionFrameCallback(std::function<void(long)> callback) {
   TheQuestionHooks().frameCallback = std::move(callback);
 }
@@ -309,14 +282,8 @@ std::vector<Question> TakeQuestions() {
 }
 
 void PushQuestionKey(int keyCode) {
-  SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN;
-  switch (keyCode) {
-    case KEY_INPUT_Y: scancode = SDL_SCANCODE_Y; break;
-    case KEY_INPUT_N: scancode = SDL_SCANCODE_N; break;
-    case KEY_INPUT_RETURN: scancode = SDL_SCANCODE_RETURN; break;
-    case KEY_INPUT_ESCAPE: scancode = SDL_SCANCODE_ESCAPE; break;
-    default: return;
-  }
+  const SDL_Scancode scancode = ScancodeFromKeyCode(keyCode);
+  if (scancode == SDL_SCANCODE_UNKNOWN) return;
   for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
     SDL_Event event{};
     event.type = type;

@@ -80,6 +80,8 @@ void SetRandomSeed(std::optional<std::uint32_t> seed) {
 
 void SetFrameLimit(std::optional<long> frames) { TheHooks().framesLeft = frames; }
 
+void SetDataFolders(std::optional<std::vector<std::string>> folders) { TheHooks().dataFolders = std::move(folders); }
+
 void SetFlipCallback(std::function<void(long frame)> callback) { TheHooks().flipCallback = std::move(callback); }
 
 Frame ReadFrame() {

@@ -12,18 +12,16 @@ namespace system_test {
 namespace {
 
 TEST_F(SystemTest, AMissingPictureStillGivesTheTextsAndAWorkingReturn) {
-  // Away from the build folder and its image/ before the picture is first
+  // Images from a folder that does not exist, before the picture is first
   // asked for: it is loaded once per run.
-  char here[4096];
-  ASSERT_NE(getcwd(here, sizeof here), nullptr);
-  ASSERT_EQ(chdir(::testing::TempDir().c_str()), 0);
+  DxLib::Test::SetDataFolders(
+      std::vector<std::string>{::testing::TempDir() + "tarvelle_no_images_" + std::to_string(getpid())});
 
   ModeHandle mode("SystemMode", "opening");
   testing::internal::CaptureStdout();
   // Two passes: the title, from the third on, cannot run without image/.
   const int status = Run(mode, {{}, {DxLib::KEY_INPUT_RETURN}}, 2);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-  ASSERT_EQ(chdir(here), 0);
   ASSERT_EQ(status, 0);
 
   const auto& draws = DrawsOfPass(1);

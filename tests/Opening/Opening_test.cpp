@@ -1,6 +1,7 @@
 // The opening screen in the real loop: its picture, its two texts, and
 // Return leading on to the title once.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -33,11 +34,17 @@ void ExpectOpeningDrawn(const std::vector<DrawCall>& draws, std::optional<bool> 
   EXPECT_EQ(press->args, (std::vector<double>{400, 500, double(*white()), 0}));
 }
 
-// The picture is loaded once per run, so this test comes first.
+// The picture is loaded once per run, so this test comes first. It is
+// found beside the program, whatever folder the program was started from.
 TEST_F(SystemTest, TheProgramStartsOnTheOpeningWithItsPictureAndTexts) {
+  char here[4096];
+  ASSERT_NE(getcwd(here, sizeof here), nullptr);
+  ASSERT_EQ(chdir(::testing::TempDir().c_str()), 0);
   DxLib::Test::SetFrameLimit(3);
   TheRecord().mode = nullptr;
-  ASSERT_EQ(System("Tarvelle", 1000, 640, 32), 0);
+  const int status = System("Tarvelle", 1000, 640, 32);
+  ASSERT_EQ(chdir(here), 0);
+  ASSERT_EQ(status, 0);
   for (long pass = 1; pass <= 3; ++pass) {
     SCOPED_TRACE(pass);
     ExpectOpeningDrawn(DrawsOfPass(pass), true);

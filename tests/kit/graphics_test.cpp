@@ -1,5 +1,7 @@
 // Images, shapes, blending and brightness, checked on the pixels read back
 // from the headless back buffer.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <limits>
 #include <set>
@@ -313,6 +315,67 @@ TEST_F(KitTest, BadImagesAndHandlesFailWithoutDrawing) {
     EXPECT_EQ(PlayMovieToGraph(handle), -1);
   }
   EXPECT_EQ(Pixel(20, 20), kBlue);
+}
+
+// Only regular files are read. Anything else fails as a missing file does,
+// at once: a FIFO without a writer would otherwise block the game for good.
+TEST_F(KitTest, OnlyRegularFilesAreRead) {
+  namespace fs = std::filesystem;
+  const fs::path dir = kit_test::TempPath("special");
+  fs::remove_all(dir);
+  ASSERT_TRUE(fs::create_directories(dir));
+  kit_test::WritePng((dir / "picture.png").string(), Picture(2, 2, kRed));
+  ASSERT_EQ(mkfifo((dir / "fifo.png").c_str(), 0600), 0);
+  fs::create_symlink(dir / "fifo.png", dir / "to-fifo.png");
+  fs::create_symlink(dir / "picture.png", dir / "to-picture.png");
+  fs::create_directory(dir / "folder.png");
+
+  EXPECT_GE(LoadGraph((dir / "to-picture.png").c_str()), 1) << "a link to a picture is that picture";
+  for (const char* path : {"fifo.png", "to-fifo.png", "folder.png"}) {
+    EXPECT_EQ(LoadGraph((dir / path).c_str()), -1) << path;
+  }
+  EXPECT_EQ(LoadGraph("/dev/null"), -1) << "a device";
+  fs::remove_all(dir);
+}
+
+// A relative path names a file in the data folders, never in the current
+// folder: by default the program's own folder (image/ is beside the tests
+// as beside the game) and then the installed data folder.
+TEST_F(KitTest, RelativePathsAreLookedUpInTheDataFoldersWhateverTheCurrentFolder) {
+  namespace fs = std::filesystem;
+  const fs::path here = fs::current_path();
+  const fs::path dir = kit_test::TempPath("folders");
+  fs::remove_all(dir);
+  ASSERT_TRUE(fs::create_directories(dir / "first/image") && fs::create_directories(dir / "second/image"));
+  kit_test::WritePng((dir / "first/image/both.png").string(), Picture(1, 1, kRed));
+  kit_test::WritePng((dir / "second/image/both.png").string(), Picture(2, 2, kRed));
+  kit_test::WritePng((dir / "second/image/second.png").string(), Picture(3, 3, kRed));
+  ASSERT_EQ(mkfifo((dir / "first/image/fifo-first.png").c_str(), 0600), 0);
+  kit_test::WritePng((dir / "second/image/fifo-first.png").string(), Picture(4, 4, kRed));
+  kit_test::WritePng((dir / "here.png").string(), Picture(5, 5, kRed));
+
+  fs::current_path(dir);
+  const int game = LoadGraph("image/プロペット（その１）.png");
+  const int inCurrentFolder = LoadGraph("here.png");
+  Hooks::SetDataFolders(std::vector<std::string>{(dir / "first").string(), (dir / "second/").string()});
+  const int both = LoadGraph("image/both.png");
+  const int second = LoadGraph("image/second.png");
+  const int fifoFirst = LoadGraph("image/fifo-first.png");
+  const int absolute = LoadGraph((dir / "here.png").c_str());
+  fs::current_path(here);
+
+  EXPECT_GE(game, 1) << "the game's image beside the program";
+  EXPECT_EQ(inCurrentFolder, -1);
+  const auto width = [](int handle) {
+    int w = -1;
+    GetGraphSize(handle, &w, nullptr);
+    return w;
+  };
+  EXPECT_EQ(width(both), 1) << "the first folder that has the file";
+  EXPECT_EQ(width(second), 3);
+  EXPECT_EQ(width(fifoFirst), 4) << "a FIFO counts as no file";
+  EXPECT_EQ(width(absolute), 5) << "an absolute path is taken as it is";
+  fs::remove_all(dir);
 }
 
 TEST_F(KitTest, ShiftJisPathsAndStillImagesAsMovies) {

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdlib>
 #include <set>
+#include <utility>
+#include <vector>
 #include <thread>
 
 #include "KitInternal.hpp"
@@ -83,6 +85,7 @@ TEST_F(KitTest, KeysAreKnownByPhysicalPosition) {
   EXPECT_EQ(held.size(), 2u);
   PushKey(SDL_SCANCODE_CAPSLOCK, false);
   PushKey(SDL_SCANCODE_KP_ENTER, false);
+  ASSERT_EQ(ScreenFlip(), 0);
   ASSERT_EQ(ProcessMessage(), 0);
   EXPECT_TRUE(HeldKeys().empty());
 
@@ -90,6 +93,7 @@ TEST_F(KitTest, KeysAreKnownByPhysicalPosition) {
   PushKey(SDL_SCANCODE_Z, true);
   ASSERT_EQ(ProcessMessage(), 0);
   EXPECT_EQ(HeldKeys(), (std::set<int>{KEY_INPUT_Z}));
+  ASSERT_EQ(ScreenFlip(), 0);
   SDL_Event focus{};
   focus.type = SDL_WINDOWEVENT;
   focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
@@ -97,6 +101,36 @@ TEST_F(KitTest, KeysAreKnownByPhysicalPosition) {
   SDL_PushEvent(&focus);
   ASSERT_EQ(ProcessMessage(), 0);
   EXPECT_TRUE(HeldKeys().empty());
+}
+
+// Frame by frame as the game's loop runs (flip, then events, then the keys
+// are read): a key pressed and released between two frames is held in the
+// next frame, at every read of it, and in no other.
+TEST_F(KitTest, AKeyTappedBetweenTwoFramesIsHeldInTheNextFrameOnly) {
+  struct Frame {
+    std::vector<std::pair<SDL_Scancode, bool>> events;  // pushed before the frame's events are taken
+    std::set<int> held;
+  };
+  const std::vector<Frame> frames = {
+      {{{SDL_SCANCODE_Z, true}, {SDL_SCANCODE_Z, false}}, {KEY_INPUT_Z}},
+      {{}, {}},
+      // Two keys tapped, and one pressed, in one frame.
+      {{{SDL_SCANCODE_C, true}, {SDL_SCANCODE_C, false}, {SDL_SCANCODE_LEFT, true},
+        {SDL_SCANCODE_X, true}, {SDL_SCANCODE_X, false}},
+       {KEY_INPUT_C, KEY_INPUT_X, KEY_INPUT_LEFT}},
+      {{}, {KEY_INPUT_LEFT}},
+      // Released and tapped again within one frame: still down in it.
+      {{{SDL_SCANCODE_LEFT, false}, {SDL_SCANCODE_LEFT, true}, {SDL_SCANCODE_LEFT, false}}, {KEY_INPUT_LEFT}},
+      {{}, {}},
+  };
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(ScreenFlip(), 0);
+    for (const auto& [scancode, down] : frames[i].events) PushKey(scancode, down);
+    ASSERT_EQ(ProcessMessage(), 0);
+    EXPECT_EQ(HeldKeys(), frames[i].held);
+    EXPECT_EQ(HeldKeys(), frames[i].held) << "a second read in the same frame";
+  }
 }
 
 TEST_F(KitTest, MouseButtonsFromTheScript) {

@@ -2,6 +2,7 @@
 // question, headless.
 #include <SDL_ttf.h>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -273,73 +274,68 @@ TEST_F(TextTest, GlyphsAreRenderedOnce) {
 
 constexpr char kQuestion[] = "Tarvelleを終了しますか？";
 
-TEST_F(TextTest, HeadlessQuitQuestionTakesTheScriptedAnswer) {
-  EXPECT_EQ(MessageBoxA(GetMainWindowHandle(), kQuestion, "Tarvelle", MB_YESNO), IDNO);  // the default
-  DxTest::SetQuitAnswer(IDYES);
-  EXPECT_EQ(MessageBoxA(GetMainWindowHandle(), kQuestion, "Tarvelle", MB_YESNO), IDYES);
-  DxTest::SetQuitAnswer(12345);
-  EXPECT_EQ(MessageBoxA(GetMainWindowHandle(), kQuestion, "Tarvelle", MB_YESNO), IDNO);
-  const auto asked = DxTest::TakeQuestions();
-  ASSERT_EQ(asked.size(), 3u);
-  EXPECT_EQ(asked[0].text, reinterpret_cast<const char*>(u8"Tarvelleを終了しますか？"));
-  EXPECT_EQ(asked[0].caption, "Tarvelle");
-  EXPECT_EQ(asked[0].type, MB_YESNO);
-  EXPECT_EQ(asked[0].shownBy, "scripted");
-  EXPECT_EQ(asked[1].answer, IDYES);
-  // Reset puts the default back.
-  DxTest::Reset();
-  EXPECT_EQ(MessageBoxA(GetMainWindowHandle(), kQuestion, "Tarvelle", MB_YESNO), IDNO);
-}
-
-TEST_F(TextTest, DrawnQuitQuestionIsAnsweredByKeysClicksAndClose) {
+// Every way to end the question, given as a player gives it on the third
+// frame the question is shown; a stray key on the second does nothing.
+TEST_F(TextTest, QuitQuestionIsDrawnAndEndedByKeysClicksCloseAndSignals) {
   struct Case {
     const char* input;
     std::function<void()> give;
     int answer;
+    int signal;  // the signal that ended it, or 0
   };
   const std::vector<Case> cases = {
-      {"Y", [] { DxTest::PushQuestionKey(KEY_INPUT_Y); }, IDYES},
-      {"Return", [] { DxTest::PushQuestionKey(KEY_INPUT_RETURN); }, IDYES},
-      {"N", [] { DxTest::PushQuestionKey(KEY_INPUT_N); }, IDNO},
-      {"Escape", [] { DxTest::PushQuestionKey(KEY_INPUT_ESCAPE); }, IDNO},
-      {"click yes", [] { DxTest::PushQuestionClick(true); }, IDYES},
-      {"click no", [] { DxTest::PushQuestionClick(false); }, IDNO},
-      {"close button", [] { DxTest::PushQuestionClose(); }, IDNO},
+      {"Y", [] { DxTest::PushQuestionKey(KEY_INPUT_Y); }, IDYES, 0},
+      {"Return", [] { DxTest::PushQuestionKey(KEY_INPUT_RETURN); }, IDYES, 0},
+      {"N", [] { DxTest::PushQuestionKey(KEY_INPUT_N); }, IDNO, 0},
+      {"Escape", [] { DxTest::PushQuestionKey(KEY_INPUT_ESCAPE); }, IDNO, 0},
+      {"click yes", [] { DxTest::PushQuestionClick(true); }, IDYES, 0},
+      {"click no", [] { DxTest::PushQuestionClick(false); }, IDNO, 0},
+      {"close button", [] { DxTest::PushQuestionClose(); }, IDNO, 0},
+      {"SIGTERM", [] { raise(SIGTERM); }, IDNO, SIGTERM},
+      {"SIGINT", [] { raise(SIGINT); }, IDNO, SIGINT},
   };
-  DxTest::SetDrawnQuestion(true);
-  DxTest::SetQuitAnswer(IDYES);  // not used by a drawn question that is answered
-  DrawBox(0, 0, kit_test::kWidth, kit_test::kHeight, GetColor(0, 90, 0), TRUE);
-  const DxTest::Frame game = DxTest::ReadFrame();
 
+  ASSERT_EQ(SetWindowUserCloseEnableFlag(FALSE), 0);  // as the game leaves closing to itself
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    DrawBox(0, 0, kit_test::kWidth, kit_test::kHeight, GetColor(0, 90, 0), TRUE);
+    const DxTest::Frame game = DxTest::ReadFrame();
     long framesShown = 0;
     bool sawQuestion = false;
     DxTest::SetQuestionFrameCallback([&](long frame) {
       framesShown = frame + 1;
       // The question stands over the darkened game frame.
       sawQuestion = Pixel(5, 5).g < 90 && InkIn(300, 250, 700, 400) > 0 && Pixel(5, 5).g > 0;
-      if (frame == 2) c.give();
-      // A stray key before the answer does nothing.
       if (frame == 1) DxTest::PushQuestionKey(KEY_INPUT_B);
+      if (frame == 2) c.give();
     });
-    EXPECT_EQ(MessageBoxA(GetMainWindowHandle(), kQuestion, "Tarvelle", MB_YESNO), c.answer) << c.input;
-    EXPECT_EQ(framesShown, 3) << c.input;
-    EXPECT_TRUE(sawQuestion) << c.input;
-    EXPECT_TRUE(DxTest::ReadFrame().pixels == game.pixels) << c.input << ": the game's frame comes back";
-    EXPECT_EQ(GetWindowUserCloseFlag(TRUE), FALSE) << c.input;
+    EXPECT_EQ(MessageBoxA(GetMainWindowHandle(), kQuestion, "Tarvelle", MB_YESNO), c.answer);
+    EXPECT_EQ(framesShown, 3);
+    EXPECT_TRUE(sawQuestion);
+    EXPECT_TRUE(DxTest::ReadFrame().pixels == game.pixels) << "the game's frame comes back";
+    EXPECT_EQ(GetWindowUserCloseFlag(TRUE), FALSE);
     const auto asked = DxTest::TakeQuestions();
     ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, reinterpret_cast<const char*>(u8"Tarvelleを終了しますか？"));
+    EXPECT_EQ(asked[0].caption, "Tarvelle");
+    EXPECT_EQ(asked[0].type, MB_YESNO);
+    EXPECT_EQ(asked[0].answer, c.answer);
     EXPECT_EQ(asked[0].shownBy, "drawn");
+    // Neither the answering key nor the stray one reaches the game.
+    char keys[256];
+    GetHitKeyStateAll(keys);
+    EXPECT_TRUE(std::all_of(keys, keys + 256, [](char k) { return k == 0; }));
+    // A signal leaves the loop to end, with the signal known for the status.
+    EXPECT_EQ(ProcessMessage(), c.signal != 0 ? -1 : 0);
+    EXPECT_EQ(GetTerminationSignal(), c.signal);
+    if (c.signal != 0) {
+      ASSERT_EQ(DxLib_End(), 0);
+      ASSERT_EQ(DxLib_Init(), 0);
+    }
   }
-  // The answering key does not stay held for the game.
-  char keys[256];
-  GetHitKeyStateAll(keys);
-  EXPECT_EQ(keys[KEY_INPUT_RETURN], 0);
-  EXPECT_EQ(keys[KEY_INPUT_Y], 0);
 }
 
-TEST_F(TextTest, UnansweredDrawnQuestionGivesUpHeadless) {
-  DxTest::SetDrawnQuestion(true);
+TEST_F(TextTest, UnansweredQuestionGivesUpHeadless) {
   long frames = 0;
   DxTest::SetQuestionFrameCallback([&](long frame) { frames = frame + 1; });
   EXPECT_EQ(MessageBoxA(GetMainWindowHandle(), kQuestion, "Tarvelle", MB_YESNO), IDNO);

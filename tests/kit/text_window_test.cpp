@@ -1,19 +1,18 @@
-// The kit's text in a real window, for a look under a display (Xvfb):
+// The kit's text and its quit question in a real window. test.sh runs these
+// on an Xvfb of its own; without a display they are skipped. For a look:
 //
 //   TARVELLE_SHOTS=/tmp/shots xvfb-run -a -s "-screen 0 1280x800x24"
-//       env -u TARVELLE_HEADLESS build/<dir>/tests/kit_text_window_test
+//       build/<dir>/tests/kit_text_window_test
 //
-// (one command)
-//
-// saves the frame with Japanese text at 16, 30 and 50 pixels, and the quit
-// question drawn in the window (SDL's own box made to fail), as PNGs of the
-// back buffer and, when ImageMagick's `import` is there, as screenshots of
-// the display. Headless (as under ctest) every test here is skipped.
+// (one command) saves the frame with Japanese text at 16, 30 and 50 pixels,
+// and the quit question, as PNGs of the back buffer and, when ImageMagick's
+// `import` is there, as screenshots of the display.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include "DxLib.h"
@@ -81,24 +80,46 @@ TEST_F(TextWindowTest, JapaneseTextAtThreeSizes) {
   DrawJapaneseFrame();
   ScreenFlip();
   DrawJapaneseFrame();  // the flip leaves the back buffer to be drawn again
+  const DxTest::Frame frame = DxTest::ReadFrame();
+  int ink = 0;
+  for (int y = 30; y < 80; ++y) {
+    for (int x = 40; x < 600; ++x) ink += frame.At(x, y).r > 200 ? 1 : 0;
+  }
+  EXPECT_GT(ink, 1000) << "the big line of text is drawn";
   ScreenFlip();
   usleep(200 * 1000);  // let the display show it
   Shoot("text");
 }
 
-TEST_F(TextWindowTest, DrawnQuitQuestion) {
-  DrawJapaneseFrame();
-  ScreenFlip();
-  DrawJapaneseFrame();
-  DxTest::SetDrawnQuestion(true);  // as if SDL's box could not be shown
-  DxTest::SetQuestionFrameCallback([](long frame) {
-    if (frame == 20) Shoot("question");
-    if (frame == 21) DxTest::PushQuestionKey(KEY_INPUT_Y);
-  });
-  EXPECT_EQ(MessageBoxA(GetMainWindowHandle(), "Tarvelleを終了しますか？", "Tarvelle", MB_YESNO), IDYES);
-  const auto asked = DxTest::TakeQuestions();
-  ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0].shownBy, "drawn");
+// The question in a real window ends on a key as on a signal; the signal is
+// the case that a system message box kept waiting.
+TEST_F(TextWindowTest, QuitQuestionEndsOnAKeyAndOnASignal) {
+  struct Case {
+    const char* input;
+    int answer;
+    int signal;
+  };
+  for (const Case c : {Case{"Y", IDYES, 0}, Case{"SIGTERM", IDNO, SIGTERM}}) {
+    SCOPED_TRACE(c.input);
+    DrawJapaneseFrame();
+    ScreenFlip();
+    DrawJapaneseFrame();
+    DxTest::SetQuestionFrameCallback([&](long frame) {
+      if (frame == 20 && c.signal == 0) Shoot("question");
+      if (frame == 21) {
+        if (c.signal != 0) {
+          raise(c.signal);
+        } else {
+          DxTest::PushQuestionKey(KEY_INPUT_Y);
+        }
+      }
+    });
+    EXPECT_EQ(MessageBoxA(GetMainWindowHandle(), "Tarvelleを終了しますか？", "Tarvelle", MB_YESNO), c.answer);
+    const auto asked = DxTest::TakeQuestions();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].shownBy, "drawn");
+    EXPECT_EQ(GetTerminationSignal(), c.signal);
+  }
 }
 
 }  // namespace

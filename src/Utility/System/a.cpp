@@ -105,8 +105,11 @@ int System_Body(const char* const& title, const int& width, const int& height, c
     kit.DxLib_End();
     throw;
   }
+  // SIGINT and SIGTERM end the loop like a quit; the status then says so, as
+  // a shell expects of a program such a signal ended: 128 plus its number.
+  const int signal = DxLib::GetTerminationSignal();
   kit.DxLib_End();
-  return 0;
+  return signal != 0 ? 128 + signal : 0;
 }
 
 void SetModeOfDxLib(const char* const& title, const int& width, const int& height, const int& colour_bits)

@@ -33,10 +33,11 @@ SystemKit& to_SystemKit();
 
 // Sets up the kit, runs the main loop from the mode "opening" until the mode
 // is "finished", the user answers yes to the quit question or the kit fails a
-// frame, and shuts the kit down. Returns the program's exit status: 0, or 1
-// when the kit could not be started (told on standard error). An exception
-// that escapes a screen leaves System after the kit was shut down; its report
-// is already on standard output.
+// frame, and shuts the kit down. Returns the program's exit status: 0; 1 when
+// the kit could not be started (told on standard error); 130 or 143 when
+// SIGINT or SIGTERM ended the loop. An exception that escapes a screen leaves
+// System after the kit was shut down; its report is already on standard
+// output.
 int System(const char* const& title, const int& width, const int& height, const int& colour_bits);
 // The loop of System on a given mode handle, with the kit set up and shut down
 // around it.

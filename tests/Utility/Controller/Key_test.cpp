@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "Error/BreakPoint/a.hpp"
@@ -38,6 +39,35 @@ TEST_F(KeyBoardTest, PushTimesFollowTheScriptFrameByFrame)
   const std::vector<std::pair<unsigned int, unsigned int>> expected = {
       {1, 0}, {2, 1}, {3, 2}, {0, 3}, {1, 4}, {2, 5}, {0, 0}};
   EXPECT_EQ(PushTimes(k, 7), expected);
+}
+
+// A fast sender taps a key within one frame, ten times, a frame apart: the
+// window sees each press and release before the keyboard is counted, and
+// every tap is still one press of the game.
+TEST_F(KeyBoardTest, EveryTapBetweenTwoFramesIsOnePress)
+{
+  const auto push = [](SDL_Scancode scancode, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = scancode;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+  };
+  KeyBoard k;
+  std::vector<unsigned int> times;
+  for (int frame = 0; frame < 20; ++frame) {
+    DxLib::ScreenFlip();
+    if (frame % 2 == 0) {
+      push(SDL_SCANCODE_C, true);
+      push(SDL_SCANCODE_C, false);
+    }
+    ASSERT_EQ(DxLib::ProcessMessage(), 0);
+    k.Count();
+    times.push_back(k.GetPushTime(A));
+  }
+  std::vector<unsigned int> expected;
+  for (int tap = 0; tap < 10; ++tap) expected.insert(expected.end(), {1u, 0u});
+  EXPECT_EQ(times, expected);
 }
 
 TEST_F(KeyBoardTest, CheckHitTellsTheLastCountNotTheLiveKey)

@@ -1,7 +1,8 @@
 // Drives the real main loop headless: the kit calls of the frame go through
 // wrappers that log them in order, take each pass's draw calls from the
 // kit's recorder, and can make one of them fail, throw, click the close
-// button or raise a termination signal on a chosen pass.
+// button or raise a termination signal on a chosen pass; the quit question
+// can be answered with a key.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,7 +28,8 @@ struct Script {
   long failClearAt = 0;    // the pass whose ClearDrawScreen fails
   long throwAt = 0;        // the pass whose ClearDrawScreen throws
   long closeAt = 0;        // the pass whose ProcessMessage sees a close click
-  long signalAt = 0;       // the pass whose ProcessMessage follows a SIGTERM
+  long signalAt = 0;       // the pass whose ProcessMessage follows the signal
+  int signal = SIGTERM;
   bool failInit = false;
 };
 
@@ -120,7 +122,7 @@ inline SystemKit LoggingKit() {
     const Record& r = TheRecord();
     Log("ProcessMessage");
     if (r.passes == r.script.closeAt) DxLib::Test::ClickCloseButton();
-    if (r.passes == r.script.signalAt) std::raise(SIGTERM);
+    if (r.passes == r.script.signalAt) std::raise(r.script.signal);
     if (r.passes == r.script.failMessageAt) return -1;
     return DxLib::ProcessMessage();
   };
@@ -179,6 +181,19 @@ class SystemTest : public ::testing::Test {
     return pass >= 0 && std::size_t(pass) < draws.size() ? draws[std::size_t(pass)] : std::vector<DrawCall>();
   }
 };
+
+// Answers the next quit question with a key (KEY_INPUT_Y, ...) pressed on
+// its first frame, or with a signal raised there.
+inline void AnswerQuestionWithKey(int key) {
+  DxLib::Test::SetQuestionFrameCallback([key](long frame) {
+    if (frame == 0) DxLib::Test::PushQuestionKey(key);
+  });
+}
+inline void AnswerQuestionWithSignal(int signal) {
+  DxLib::Test::SetQuestionFrameCallback([signal](long frame) {
+    if (frame == 0) std::raise(signal);
+  });
+}
 
 // The draw call of a text call that drew exactly this text, if any.
 inline std::optional<DrawCall> FindText(const std::vector<DrawCall>& draws, const std::string& utf8) {

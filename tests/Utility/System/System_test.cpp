@@ -2,7 +2,9 @@
 // of one pass, the ways the loop ends and the close question.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <stdexcept>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -118,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SystemTest, CloseAnsweredNoGoesOnAndYesEndsAfterTheNextFlip) {
   {
     SCOPED_TRACE("no");
-    DxLib::Test::SetQuitAnswer(IDNO);
+    AnswerQuestionWithKey(DxLib::KEY_INPUT_N);
     ScriptOfRun().closeAt = 2;
     ModeHandle mode = UnknownMode();
     ASSERT_EQ(Run(mode, {}, 6), 0);
@@ -130,12 +132,13 @@ TEST_F(SystemTest, CloseAnsweredNoGoesOnAndYesEndsAfterTheNextFlip) {
     EXPECT_EQ(questions[0].caption, "Tarvelle");
     EXPECT_EQ(questions[0].type, MB_YESNO);
     EXPECT_EQ(questions[0].answer, IDNO);
+    EXPECT_EQ(questions[0].shownBy, "drawn");
   }
   TearDown();
   SetUp();
   {
     SCOPED_TRACE("yes");
-    DxLib::Test::SetQuitAnswer(IDYES);
+    AnswerQuestionWithKey(DxLib::KEY_INPUT_Y);
     ScriptOfRun().closeAt = 2;
     ModeHandle mode = UnknownMode();
     ASSERT_EQ(Run(mode, {}, 100), 0);
@@ -148,12 +151,31 @@ TEST_F(SystemTest, CloseAnsweredNoGoesOnAndYesEndsAfterTheNextFlip) {
   }
 }
 
-TEST_F(SystemTest, ATerminationSignalEndsTheLoopWithoutAsking) {
-  ScriptOfRun().signalAt = 3;
+// A signal ends the loop at the next ProcessMessage, shuts the kit down as a
+// quit does and gives the status a shell expects: 128 plus the signal.
+TEST_F(SystemTest, ATerminationSignalEndsTheLoopWithoutAskingAndWithItsStatus) {
+  for (const auto& [signal, status] : {std::pair{SIGTERM, 143}, std::pair{SIGINT, 130}}) {
+    SCOPED_TRACE(signal);
+    ScriptOfRun().signalAt = 3;
+    ScriptOfRun().signal = signal;
+    ModeHandle mode = UnknownMode();
+    ASSERT_EQ(Run(mode, {}, 100), status);
+    EXPECT_EQ(LoopCalls(), Concat(Concat(Passes(2), {"ScreenFlip", "ProcessMessage"}), {"DxLib_End"}));
+    EXPECT_TRUE(DxLib::Test::TakeQuestions().empty());
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(SystemTest, ASignalWhileTheQuestionIsOpenEndsItAndTheLoop) {
+  AnswerQuestionWithSignal(SIGTERM);
+  ScriptOfRun().closeAt = 2;
   ModeHandle mode = UnknownMode();
-  ASSERT_EQ(Run(mode, {}, 100), 0);
+  ASSERT_EQ(Run(mode, {}, 100), 143);
   EXPECT_EQ(LoopCalls(), Concat(Concat(Passes(2), {"ScreenFlip", "ProcessMessage"}), {"DxLib_End"}));
-  EXPECT_TRUE(DxLib::Test::TakeQuestions().empty());
+  const auto questions = DxLib::Test::TakeQuestions();
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0].answer, IDNO);
 }
 
 TEST_F(SystemTest, AnEscapingErrorShutsTheKitDownAndLeavesTheLoop) {
