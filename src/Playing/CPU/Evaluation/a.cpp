@@ -69,7 +69,10 @@ EvaluationData::EvaluationData(const unsigned int& width, const unsigned int& he
       // needs a value.
       m_landing_count(0),
       m_last_landing(&m_spare_landing),
-      m_landing_colours()
+      m_landing_colours(),
+      m_thread(),
+      m_snapshot(),
+      m_snapshot_weights()
 {
 }
 

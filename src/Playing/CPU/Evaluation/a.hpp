@@ -15,10 +15,16 @@
 // placement, and what lies under it stays for the next pair, so that the
 // lookahead grows by one pair per pair played up to the level plus one.
 //
-// The search never reads the live field: every operation that reads a field
-// reads the SnapshotOfGameStatus taken when the search started. Trees and
-// values keep the game's list types; inside an operation the grids are
-// handled in flat form, with the field's own erase rule.
+// A search runs on a thread of its own (Start), at most one per object, and
+// every thread started is joined. The search never reads the live field:
+// every operation that reads a field reads the SnapshotOfGameStatus taken on
+// the main thread when the search started. What the two threads share is
+// atomic: the status, the flags and the counters; the result is read only
+// after the search has published it ("waiting"), and the trees only while
+// no search runs.
+//
+// Trees and values keep the game's list types; inside an operation the grids
+// are handled in flat form, with the field's own erase rule.
 //
 // Every operation but ShiftToRootStrategy, the debug streams and the member
 // functions that only set up or tear down begins with the refresh check,
@@ -29,6 +35,7 @@
 #include <atomic>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "Playing/CPU/Snapshot/a.hpp"
 #include "Playing/CPU/Status/a.hpp"
@@ -44,6 +51,8 @@
 typedef VLArray<VLArray<int>> ImageOfStrategy;
 // Position weights and erase marks as one block, [row][column].
 typedef FlatFieldGrid<unsigned int> FlatWeightGrid;
+
+class GameStatusOfTarvelle;
 
 class EvaluationData_Body {
 public:
@@ -93,8 +102,9 @@ public:
   SequentialIteratorOfVLTree<unsigned int> m_itr_chain;
   SequentialIteratorOfVLTree<ImageOfStrategy> m_itr_image;
 
-  // Instruments for tests and benchmarks, empty in the game: called at the
-  // start of each simulated landing and of each refresh check.
+  // Instruments for tests and benchmarks, empty in the game: called, on the
+  // thread of the search, at the start of each simulated landing and of each
+  // refresh check. Set them only while no search runs.
   std::function<void()> m_landing_hook;
   std::function<void()> m_refresh_hook;
 
@@ -104,11 +114,14 @@ public:
   EvaluationData(const unsigned int& width, const unsigned int& height, const unsigned int& level);
   // A search is never copied: its iterators point into its own trees.
   EvaluationData(const EvaluationData&) = delete;
-  // Copies other's state, not its hooks: the trees are copied deep, the
+  // Closes this object's search first, as Quit does; then copies other's
+  // state, not its hooks nor its thread: the trees are copied deep, the
   // iterators stand on this object's own trees at the node where other's
   // stand (the roots, at the end of a pass or for a fresh search), and every
-  // value refers to this object's level.
+  // value refers to this object's level. No search of this object runs
+  // afterwards. other must have no search running.
   EvaluationData& operator=(const EvaluationData& other);
+  // Closes the search as Quit does.
   ~EvaluationData() override;
 
   // The stop request: throws a new RefreshType when m_refresh is set.
@@ -122,22 +135,45 @@ public:
     }
   }
 
+  // --- The search thread ------------------------------------------------------------
+  // At most one search runs per object, on a thread of its own. Every thread
+  // started is joined: by the next Start, by Quit, by the keeping branch of
+  // Initialise, by assignment and by destruction; none is ever detached.
+  //
+  // Starts a search of the field as it stands now. The copy of the field
+  // that the search reads and the weight table are taken here, on the
+  // calling thread, and kept until the next start, so the search never reads
+  // the live field. The status becomes "computing" and the field is no longer
+  // armed. A previous search is closed first, as Quit does.
+  void Start(const GameStatusOfTarvelle& field, const VLArray<VLArray<unsigned int>>& weights);
+  void Start(const SnapshotOfGameStatus& field, const VLArray<VLArray<unsigned int>>& weights);
+  // Closes the search thread: a search still running is asked to stop (the
+  // next search then discards the trees), and the thread is joined. A stop
+  // takes effect within one small step of the search.
+  void Quit();
+  // Waits for the search thread to end, without asking it to stop.
+  void Join();
+  // Whether a thread has been started and not joined yet.
+  bool HasThread() const { return m_thread.joinable(); }
+
   // --- Between two pairs, and the body of a search ------------------------------
-  // With "ready" (the pair was brought to the chosen placement): the chosen
+  // With "ready" (the pair was brought to the chosen placement, so the search
+  // is over) and no stop asked for: the search thread is joined, the chosen
   // placement becomes the root and the walk stands at the leftmost leaf under
   // it, and the pass counter steps while the limit allows. Otherwise the
-  // running search is asked to stop and its trees to be discarded. The status
-  // becomes "not started yet".
+  // running search is asked to stop and its trees to be discarded. The
+  // status becomes "not started yet".
   void Initialise();
-  // The keeping branch of Initialise without its status test.
+  // The keeping branch of Initialise without its status test. It waits for a
+  // running search to end first, and never throws a stop.
   void Reset();
   // The discard: the walk at the roots, every child of the roots removed,
-  // the stop request cleared, the pass counter 1.
+  // the stop request cleared, the pass counter 1. Only while no search runs.
   void Forget();
   // One search: a discard when asked, then the kept tree's next pass, or a
   // fresh search from the field's image. Any error ends the search where it
   // stands (its destruction prints the solved line); m_computing is cleared
-  // last.
+  // last. The body of the search thread.
   void Execute(const SnapshotOfGameStatus& field, const VLArray<VLArray<unsigned int>>& weights);
 
   // --- Walking: the four iterators move together ---------------------------------
@@ -260,6 +296,10 @@ private:
   bool HasChildAtRoot() const;
   // ShiftToSubStrategy down to the leftmost leaf under the current node.
   void ShiftToLeaf();
+  // ShiftToSubStrategy and ShiftToLeaf without the refresh check: the
+  // descent of the main thread, which no stop request may interrupt.
+  void StepDown();
+  void StepDownToLeaf();
   // The iterators to their roots, paths emptied.
   void Reroot();
   // Removes every child of the four roots.
@@ -316,4 +356,11 @@ private:
   Landing m_spare_landing;         // a child past the thirtieth
   const Landing* m_last_landing;   // the last child simulated
   ErasableColours m_landing_colours;
+
+  // The thread of the running or last search, and what it reads: the copy of
+  // the field and the weights taken by Start. Written on the main thread only
+  // while no search runs.
+  std::thread m_thread;
+  SnapshotOfGameStatus m_snapshot;
+  VLArray<VLArray<unsigned int>> m_snapshot_weights;
 };

@@ -56,7 +56,12 @@ void EvaluationData::EraseBelowRoots()
 
 void EvaluationData::Initialise()
 {
-  if (flag.load() == StatusOfSearch::Ready) {
+  // "ready" follows the search's "waiting", after which the search touches
+  // nothing: what is left of its thread is only waited for. Only the main
+  // thread asks for a stop, so none can come between the test and the keep.
+  // A search asked to stop leaves its trees to be discarded even when the
+  // pair stands at its place.
+  if (flag.load() == StatusOfSearch::Ready && !m_refresh.load()) {
     Reset();
   } else {
     m_refresh = true;
@@ -66,6 +71,7 @@ void EvaluationData::Initialise()
 
 void EvaluationData::Reset()
 {
+  Join();
   // The walk stands at the roots at the end of every pass; it is put there
   // in any case, so that no iterator is left on the node that goes.
   ShiftToRootStrategy();
@@ -73,7 +79,7 @@ void EvaluationData::Reset()
   m_tree_c.pop_Root();
   m_tree_chain.pop_Root();
   m_tree_image.pop_Root();
-  ShiftToLeaf();
+  StepDownToLeaf();
   if (m_pass_limit >= step) {
     ++step;
   }
@@ -120,6 +126,8 @@ bool EvaluationData::HasChildAtRoot() const
 
 EvaluationData& EvaluationData::operator=(const EvaluationData& other)
 {
+  // Nothing may be replaced under a running search.
+  Quit();
   ShiftToRootStrategy();
   m_width = other.m_width;
   m_height = other.m_height;
@@ -150,7 +158,8 @@ EvaluationData& EvaluationData::operator=(const EvaluationData& other)
   step = other.step.load();
   m_pass_limit = other.m_pass_limit;
   flag = other.flag.load();
-  m_computing = other.m_computing.load();
+  // This object's own search thread has just been joined.
+  m_computing = false;
   m_armed = other.m_armed;
   m_refresh = other.m_refresh.load();
   // The iterators stand on this object's own trees, where other's stand, so
@@ -167,5 +176,6 @@ EvaluationData& EvaluationData::operator=(const EvaluationData& other)
 
 EvaluationData::~EvaluationData()
 {
+  Quit();
   ShiftToRootStrategy();
 }

@@ -39,6 +39,11 @@ bool EvaluationData::HasRightSibling() const
 void EvaluationData::ShiftToSubStrategy()
 {
   CheckRefreshing();
+  StepDown();
+}
+
+void EvaluationData::StepDown()
+{
   m_itr_xn[1];
   m_itr_c[1];
   m_itr_chain[1];
@@ -101,6 +106,13 @@ void EvaluationData::ShiftToLeaf()
 {
   while (HasChild()) {
     ShiftToSubStrategy();
+  }
+}
+
+void EvaluationData::StepDownToLeaf()
+{
+  while (HasChild()) {
+    StepDown();
   }
 }
 
