@@ -12,7 +12,7 @@
 // that needs blocks of the size: a search thread that ends does not spend
 // its last milliseconds freeing tens of thousands of blocks one by one, and
 // the next search starts with blocks at hand. What is left over at the end
-// of the program is freed then.
+// of the program stays with the process.
 //
 // Under the sanitizers every block goes straight to the general allocator,
 // so that they keep seeing each allocation and each release.
@@ -74,17 +74,16 @@ private:
   struct Left {
     std::mutex m_lock;
     Kept m_slots[4];
-    ~Left()
-    {
-      for (Kept& slot : m_slots) {
-        Free(slot);
-      }
-    }
   };
+  // The holder is never destroyed: a search thread may end, and leave its
+  // blocks here, while the program's statics are being destroyed (an
+  // opponent destroyed at exit joins its search then), and a destroyed
+  // holder would take them with a dead lock. What it holds at the end stays
+  // reachable until the process is gone.
   static Left& Leftovers()
   {
-    static Left left{};
-    return left;
+    static Left* const left = new Left{};
+    return *left;
   }
 
   static void Free(Kept& kept) noexcept
