@@ -15,9 +15,9 @@ int main()
     return EXIT_FAILURE;
   } catch (...) {
     // An error of the game that escaped a screen: its report is on standard
-    // output and the window is closed. End here, inside the handler: leaving
-    // it would destroy the error object, which would then report itself as
-    // solved.
+    // output, every search of a computer opponent is joined and the window
+    // is closed. End here, inside the handler: leaving it would destroy the
+    // error object, which would then report itself as solved.
     std::exit(EXIT_FAILURE);
   }
 }

@@ -19,6 +19,7 @@
 #include "Utility/Controller/Key/a.hpp"
 #include "Utility/System/a.hpp"
 #include "support/ErrorReports.hpp"
+#include "support/LoopPass.hpp"
 
 namespace title_test {
 
@@ -168,15 +169,7 @@ public:
   // screen drew.
   static const Draws& Frame(std::initializer_list<int> held = {})
   {
-    const std::vector<int> keys(held);
-    DxLib::Test::SetKeyScript({keys, keys});
-    EXPECT_EQ(DxLib::ScreenFlip(), 0);
-    EXPECT_EQ(DxLib::ProcessMessage(), 0);
-    EXPECT_EQ(DxLib::ClearDrawScreen(nullptr), 0);
-    SingletonType<KeyBoard>::GetUniqueObject().Count();
-    DxLib::Test::TakeRecordedCalls();
-    CheckSystemMode(MainHandle());
-    LastDraws() = DxLib::Test::TakeRecordedCalls();
+    LastDraws() = test_support::RunLoopPass(held, [] { CheckSystemMode(MainHandle()); });
     return LastDraws();
   }
   static Draws& LastDraws()

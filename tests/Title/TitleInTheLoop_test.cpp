@@ -54,8 +54,12 @@ TEST_F(SystemTest, TheOpeningLeadsToTheTitleAndTheTitleToTheChosenGame) {
   EXPECT_LT(icons[1], icons[0]);
   EXPECT_LT(icons[0], logo[0]);
   EXPECT_LT(logo[0], picture[0]);
-  // Until the playing screen is in, "playing" shows the error screen.
-  EXPECT_TRUE(FindText(DrawsOfPass(71), "playing"));
+  // The next pass shows the chosen game: two fields played from the
+  // keyboard.
+  int fields = 0;
+  for (const DrawCall& call : DrawsOfPass(71)) fields += call.text == Utf8(u8"あなた");
+  EXPECT_EQ(fields, 2);
+  EXPECT_FALSE(FindText(DrawsOfPass(71), "Error"));
 }
 
 }  // namespace

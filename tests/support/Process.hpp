@@ -14,6 +14,7 @@ struct ChildSetup {
   std::vector<std::string> set;        // "NAME=value", over this process's environment
   std::vector<std::string> unset;      // names left out of it
   std::string folder;                  // the current folder; empty: this one's
+  bool outputToo = false;              // standard output goes where standard error goes
 };
 
 class Child {
@@ -35,7 +36,8 @@ public:
   bool HasEnded();
   // Waits for the end of the child and returns its wait status.
   int Wait();
-  // Everything the child wrote on standard error so far.
+  // Everything the child wrote on standard error so far (and on standard
+  // output, with outputToo).
   std::string StandardError() const;
 
 private:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Opening/a.hpp"
+#include "Playing/a.hpp"
 #include "Title/a.hpp"
 #include "Utility/Controller/Key/a.hpp"
 #include "Utility/System/Error/a.hpp"
@@ -89,6 +90,13 @@ int System_Body(const char* const& title, const int& width, const int& height, c
     return 1;
   }
 
+  // Whatever ends the loop, every search of a computer opponent is stopped
+  // and joined first: none may outlive the loop and still run while the
+  // program's objects are destroyed at exit.
+  const auto end = [&kit] {
+    QuitPlayingMode();
+    kit.DxLib_End();
+  };
   bool quit = false;
   try {
     // Each pass shows what the last one drew, then draws the next frame into
@@ -102,13 +110,13 @@ int System_Body(const char* const& title, const int& width, const int& height, c
     // An error that escapes a screen ends the program. Its report is on
     // standard output already; shut the window properly and let the caller
     // end the process.
-    kit.DxLib_End();
+    end();
     throw;
   }
   // SIGINT and SIGTERM end the loop like a quit; the status then says so, as
   // a shell expects of a program such a signal ended: 128 plus its number.
   const int signal = DxLib::GetTerminationSignal();
-  kit.DxLib_End();
+  end();
   return signal != 0 ? 128 + signal : 0;
 }
 
@@ -119,13 +127,12 @@ void SetModeOfDxLib(const char* const& title, const int& width, const int& heigh
 
 void CheckSystemMode(ModeHandle& mode)
 {
-  // The playing screen ("playing") is dispatched here after the title once
-  // it exists; until then that name, like every name without a screen, goes
-  // to the error screen.
   if (mode.m_mode == "opening") {
     OpeningMode(mode);
   } else if (mode.m_mode == "title") {
     TitleMode(mode);
+  } else if (mode.m_mode == "playing") {
+    PlayingMode(mode);
   } else {
     ErrorMode(mode);
   }

@@ -37,7 +37,9 @@ SystemKit& to_SystemKit();
 // the kit could not be started (told on standard error); 130 or 143 when
 // SIGINT or SIGTERM ended the loop. An exception that escapes a screen leaves
 // System after the kit was shut down; its report is already on standard
-// output.
+// output. Whatever the way out, every search of a computer opponent has been
+// stopped and joined before the kit is shut down, so none is left running
+// when System returns or throws.
 int System(const char* const& title, const int& width, const int& height, const int& colour_bits);
 // The loop of System on a given mode handle, with the kit set up and shut down
 // around it.

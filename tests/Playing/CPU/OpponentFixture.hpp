@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
 #include <atomic>
 #include <memory>
 #include <string>
@@ -20,30 +18,12 @@
 #include "Utility/VLArray/a_Body.hpp"
 #include "support/ErrorReports.hpp"
 #include "support/PlayDriver.hpp"
+#include "support/Threads.hpp"
 
 namespace opponent_test {
 
-// The threads of this process, as the kernel lists them.
-inline int ThreadCount()
-{
-  int count = 0;
-  if (DIR* const tasks = opendir("/proc/self/task")) {
-    while (const dirent* const entry = readdir(tasks)) {
-      count += entry->d_name[0] != '.';
-    }
-    closedir(tasks);
-  }
-  return count;
-}
-
-// The threads of this process before a test starts its own. A thread is
-// started and joined first, since a sanitizer may start a helper thread of
-// its own along with the first thread of the process.
-inline int BaselineThreadCount()
-{
-  std::thread([] {}).join();
-  return ThreadCount();
-}
+using test_support::BaselineThreadCount;
+using test_support::ThreadCount;
 
 // The names of the keys an opponent holds, in key-table order, joined by
 // spaces; "" for none.
