@@ -18,13 +18,6 @@ const char* const kCaseVariable = "TARVELLE_TEST_CASE";
 // none does not pass unnoticed.
 const char* const kRanMark = "running the case ";
 
-std::string ThisProgram()
-{
-  char path[4096];
-  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-  return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string();
-}
-
 }  // namespace
 
 void InOwnProcess(const std::string& name, const std::function<void()>& body)

@@ -150,6 +150,13 @@ std::string Child::StandardError() const
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+std::string ThisProgram()
+{
+  char path[4096];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string();
+}
+
 std::string DescribeStatus(int status)
 {
   if (WIFEXITED(status)) return "exited with " + std::to_string(WEXITSTATUS(status));

@@ -47,6 +47,9 @@ private:
   std::string m_stderr_path;
 };
 
+// The path of this program's executable; empty if /proc cannot name it.
+std::string ThisProgram();
+
 // "exited with N" or "killed by signal N", for messages.
 std::string DescribeStatus(int status);
 

@@ -54,6 +54,12 @@ typedef FlatFieldGrid<unsigned int> FlatWeightGrid;
 
 class GameStatusOfTarvelle;
 
+// Searches started, and searches that ended by an error (a stop request
+// among them), over the whole process, for tools that watch long play. Each
+// is counted once, by the thread that starts or ends the search.
+std::atomic<unsigned long>& SearchesStarted();
+std::atomic<unsigned long>& SearchesAbandoned();
+
 class EvaluationData_Body {
 public:
   unsigned int m_width;   // columns (8)

@@ -115,6 +115,7 @@ void EvaluationData::Execute(const SnapshotOfGameStatus& field,
   } catch (ErrorType&) {
     // The search ends where it stands; the error, now handled, prints its
     // solved line as it goes.
+    SearchesAbandoned().fetch_add(1, std::memory_order_relaxed);
   }
   m_computing.store(false, std::memory_order_release);
 }

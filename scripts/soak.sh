@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The long random play under AddressSanitizer and UBSan: builds the
+# sanitizer build (build/test-address) if needed, runs tarvelle_soak for
+# FRAMES frames with each seed, at most JOBS at once, and sums what the runs
+# covered. Exits non-zero if any run found something; its output names the
+# segment to run again.
+#
+#   scripts/soak.sh [FRAMES] [JOBS] SEED...
+#   scripts/soak.sh 250000 4 1 2 3 4      # 1,000,000 frames in all
+set -uo pipefail
+cd "$(dirname "$0")/.."
+frames=${1:-50000}
+jobs=${2:-4}
+shift 2 2>/dev/null || shift $#
+seeds=("$@")
+[ ${#seeds[@]} -gt 0 ] || seeds=(1)
+
+dir=build/test-address
+sup="$PWD/tests/sanitizers"
+linker=()
+command -v ld.gold >/dev/null 2>&1 && linker=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold)
+cmake -S . -B "$dir" -DTARVELLE_SANITIZE=address -DTARVELLE_TESTS=ON -DTARVELLE_BENCH=OFF \
+  -DTARVELLE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" "${linker[@]}" >/dev/null || exit 1
+cmake --build "$dir" -j4 --target tarvelle_soak >/dev/null || { echo "soak: the build failed"; exit 1; }
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export LSAN_OPTIONS="suppressions=$sup/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TARVELLE_HEADLESS=1
+unset DISPLAY WAYLAND_DISPLAY
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+start=$(date +%s)
+status=0
+running=0
+for seed in "${seeds[@]}"; do
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || status=1
+    running=$((running - 1))
+  fi
+  "$dir/tests/soak/tarvelle_soak" --frames "$frames" --seed "$seed" >"$out/$seed.txt" 2>"$out/$seed.err" &
+  running=$((running + 1))
+done
+while [ "$running" -gt 0 ]; do
+  wait -n || status=1
+  running=$((running - 1))
+done
+end=$(date +%s)
+
+for seed in "${seeds[@]}"; do
+  if [ -s "$out/$seed.err" ]; then
+    echo "=== seed $seed found something ==="
+    cat "$out/$seed.err"
+    status=1
+  fi
+done
+echo "# seeds ${seeds[*]}, $frames frames each, $((end - start)) s"
+cat "$out"/*.txt | awk '!/^#/ { sum[$1] += $2 } END { for (k in sum) print k, sum[k] }' | sort
+exit $status
