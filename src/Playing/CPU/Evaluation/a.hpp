@@ -46,6 +46,17 @@
 #include "Utility/VLTree/Iterator/Sequential/a.hpp"
 #include "Utility/VLTree/a.hpp"
 
+// How many searches the opponents of this process have started, and how
+// those that have ended ended: with their result, or abandoned before it
+// (stopped on request, or ended by an error). For tools that watch long
+// runs; the game itself never reads them.
+struct CountsOfSearches {
+  std::atomic<unsigned long> started{0};
+  std::atomic<unsigned long> finished{0};
+  std::atomic<unsigned long> abandoned{0};
+};
+CountsOfSearches& to_CountsOfSearches();
+
 // The image of the field after a placement: 13 rows of 8 image handles,
 // [row][column], 0 for an empty cell, row 0 hidden above the field.
 typedef VLArray<VLArray<int>> ImageOfStrategy;

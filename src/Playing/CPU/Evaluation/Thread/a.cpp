@@ -23,6 +23,12 @@ void EvaluationData::Start(const SnapshotOfGameStatus& field,
   m_thread = std::thread([this] { Execute(m_snapshot, m_snapshot_weights); });
 }
 
+CountsOfSearches& to_CountsOfSearches()
+{
+  static CountsOfSearches counts;
+  return counts;
+}
+
 void EvaluationData::Quit()
 {
   if (!m_thread.joinable()) {
