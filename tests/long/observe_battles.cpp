@@ -13,6 +13,7 @@
 // standard output (nothing but the solved lines of abandoned searches). It
 // exits 0 only when every game ended, the program ended by its own quit
 // with every search joined, and nothing else went wrong.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -90,6 +91,10 @@ long ResidentKilobytes()
   }
   return -1;
 }
+
+// Bytes the program holds from the general allocator (every arena), to
+// tell a growth of what is held from memory the allocator keeps.
+long HeldKilobytes() { return static_cast<long>(mallinfo2().uordblks / 1024); }
 
 const SetOfPlaying* Battle() { return to_SetOfPlaying("ObserveBattle"); }
 
@@ -178,8 +183,9 @@ public:
     std::printf("frames: %ld\n", m_player.Frames());
     std::printf("searches: started %lu, finished %lu, abandoned %lu\n", searches.started.load(),
                 searches.finished.load(), searches.abandoned.load());
-    for (const auto& [game, kilobytes] : m_rss) {
-      std::printf("resident memory after game %ld: %ld kB\n", game, kilobytes);
+    for (std::size_t i = 0; i < m_rss.size(); ++i) {
+      std::printf("resident memory after game %ld: %ld kB (allocated: %ld kB)\n", m_rss[i].first,
+                  m_rss[i].second, m_held[i]);
     }
     if (m_rss.size() >= 2) {
       const double first = static_cast<double>(m_rss.front().second);
@@ -218,7 +224,10 @@ private:
                        kFramesPerGame);
     m_player.Do([this](const Draws&) {
       ++m_games;
-      if (m_options.rss_after.count(m_games)) m_rss.emplace_back(m_games, ResidentKilobytes());
+      if (m_options.rss_after.count(m_games)) {
+        m_rss.emplace_back(m_games, ResidentKilobytes());
+        m_held.push_back(HeldKilobytes());
+      }
       m_player.Press(DxLib::KEY_INPUT_ESCAPE).WaitFor(test_support::kTitleText, 5);
       if (m_games < m_options.games) {
         PlanGame();
@@ -249,6 +258,7 @@ private:
   LoopPlayer m_player;
   long m_games = 0;
   std::vector<std::pair<long, long>> m_rss;
+  std::vector<long> m_held;
   bool m_error_screen = false;
   std::string m_fault;
 };
