@@ -227,6 +227,9 @@ private:
       if (m_options.rss_after.count(m_games)) {
         m_rss.emplace_back(m_games, ResidentKilobytes());
         m_held.push_back(HeldKilobytes());
+        // At once too, for a long run watched while it goes.
+        std::fprintf(stderr, "after game %ld: resident memory %ld kB (allocated: %ld kB)\n", m_games,
+                     m_rss.back().second, m_held.back());
       }
       m_player.Press(DxLib::KEY_INPUT_ESCAPE).WaitFor(test_support::kTitleText, 5);
       if (m_games < m_options.games) {
