@@ -8,22 +8,12 @@
 
 #include "DxLib.h"
 #include "DxLibTest.h"
+#include "HeadlessKit.hpp"
 #include "Playing/GameStatus/a.hpp"
 #include "Utility/Controller/Key/a.hpp"
 #include "Utility/VLArray/a_Body.hpp"
 
 namespace {
-
-bool StartKit()
-{
-  static const bool started = [] {
-    DxLib::Test::SetHeadless(true);
-    DxLib::Test::SetRandomSeed(20240611u);
-    DxLib::SetGraphMode(999, 639, 32, 60);
-    return DxLib::DxLib_Init() == 0;
-  }();
-  return started;
-}
 
 // A player that mostly pushes down and spreads its pairs to the right, with
 // a tap of a rotation or a switch now and then.
@@ -55,7 +45,7 @@ enum class Part { Update, Display, Both };
 
 void RunFrames(benchmark::State& state, const bool single, const Part part)
 {
-  if (!StartKit()) {
+  if (!bench_support::StartHeadlessKit()) {
     state.SkipWithError("DxLib_Init failed");
     return;
   }

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,13 +23,19 @@
 #include "Playing/GameStatus/a.hpp"
 #include "Playing/a.hpp"
 #include "Utility/System/a.hpp"
+#include "support/LoopPlayer.hpp"
 #include "support/OwnProcess.hpp"
 #include "support/Threads.hpp"
 
 namespace {
 
-using Draws = std::vector<DxLib::Test::DrawCall>;
+using test_support::Count;
+using test_support::Draws;
 using test_support::InOwnProcess;
+using test_support::kTitleClosing;
+using test_support::Shows;
+using test_support::Utf8;
+using Player = test_support::LoopPlayer;
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool kSanitized = true;
@@ -38,154 +43,16 @@ constexpr bool kSanitized = true;
 constexpr bool kSanitized = false;
 #endif
 
-std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
-
-int Count(const Draws& draws, const std::string& utf8)
-{
-  int n = 0;
-  for (const auto& call : draws) n += call.text == utf8;
-  return n;
-}
-
-bool Shows(const Draws& draws, const std::string& utf8) { return Count(draws, utf8) > 0; }
-
-const std::string kOpening = Utf8(u8"オープニング画面を実装する予定です。");
-const std::string kTitle = Utf8(u8"タイトル画面を実装する予定です。");
-const std::string kModeBox = Utf8(u8"１人練習");
+const std::string& kOpening = test_support::kOpeningText;
+const std::string& kTitle = test_support::kTitleText;
 const std::string kYou = Utf8(u8"あなた");
 const std::string kLost = Utf8(u8"ゲームオーバーです。");
 const std::string kWon = Utf8(u8"ゲームクリアです。");
-
-// The title's menu and then the whole screen fade out before a game starts.
-constexpr int kTitleClosing = 60;
 
 constexpr int kReturn = DxLib::KEY_INPUT_RETURN;
 constexpr int kEscape = DxLib::KEY_INPUT_ESCAPE;
 constexpr int kSpace = DxLib::KEY_INPUT_SPACE;
 constexpr int kDown = DxLib::KEY_INPUT_DOWN;
-
-// A player at the keyboard of the real program: a plan of steps, each one
-// holding keys for some frames, waiting until the last frame drawn shows
-// something, or doing something once. The plan runs from the kit's flip,
-// which sees each frame before it is shown; the keys it sets are held on
-// the next pass of the loop.
-class Player {
-public:
-  // A key goes down for one frame and up for the next, `times` times.
-  Player& Press(int key, int times = 1)
-  {
-    for (int i = 0; i < times; ++i) Hold({key}, 1).Hold({}, 1);
-    return *this;
-  }
-  Player& Hold(std::vector<int> keys, int frames)
-  {
-    m_steps.push_back(Step{keys, frames, {}, {}, ""});
-    return *this;
-  }
-  Player& Wait(int frames) { return Hold({}, frames); }
-  // Holds these keys until a frame shows the text; at most `limit` frames.
-  Player& WaitFor(const std::string& utf8, int limit, std::vector<int> held = {})
-  {
-    m_steps.push_back(Step{held, limit, [utf8](const Draws& d) { return Shows(d, utf8); }, {}, utf8});
-    return *this;
-  }
-  // Waits until the condition holds, asked once a frame.
-  Player& WaitUntil(const std::string& what, std::function<bool()> condition, int limit)
-  {
-    m_steps.push_back(Step{{}, limit, [condition](const Draws&) { return condition(); }, {}, what});
-    return *this;
-  }
-  // Once, with what the last frame drew.
-  Player& Do(std::function<void(const Draws&)> action)
-  {
-    m_steps.push_back(Step{{}, 0, {}, std::move(action), ""});
-    return *this;
-  }
-
-  // From the title's first frame: the fade-in, Return to open the menu, the
-  // menu's 20 frames, then each answer as arrows down and Return.
-  Player& Choose(const std::vector<int>& answers)
-  {
-    WaitFor(kTitle, 5).Wait(10).Press(kReturn).WaitFor(kModeBox, 3).Wait(20);
-    for (const int downs : answers) Press(kDown, downs).Press(kReturn);
-    return *this;
-  }
-
-  // Called with every frame's drawing.
-  std::function<void(const Draws&)> m_every_frame;
-
-  // Runs the program headless with this plan and returns its status. The
-  // plan must end the program; a wait that runs out ends it early, and
-  // Failure() says which.
-  int Play(long frame_limit)
-  {
-    DxLib::Test::Reset();
-    DxLib::Test::SetHeadless(true);
-    DxLib::Test::SetRandomSeed(20240611u);
-    DxLib::Test::SetRecording(true);
-    DxLib::Test::SetFrameLimit(frame_limit);
-    DxLib::Test::SetFlipCallback([this](long) { OnFlip(); });
-    // The close question, when one is asked, is answered yes.
-    DxLib::Test::SetQuestionFrameCallback([](long frame) {
-      if (frame == 0) DxLib::Test::PushQuestionKey(DxLib::KEY_INPUT_Y);
-    });
-    struct Tidy {
-      Player& player;
-      ~Tidy()
-      {
-        player.m_questions = DxLib::Test::TakeQuestions();
-        DxLib::Test::Reset();
-      }
-    } tidy{*this};
-    return System("Tarvelle", 1000, 640, 32);
-  }
-
-  // The close questions asked while the program ran.
-  const std::vector<DxLib::Test::Question>& Questions() const { return m_questions; }
-
-  const std::string& Failure() const { return m_failure; }
-  bool Done() const { return m_steps.empty(); }
-
-private:
-  struct Step {
-    std::vector<int> keys;
-    int frames;
-    std::function<bool(const Draws&)> until;  // a wait
-    std::function<void(const Draws&)> action;
-    std::string what;
-  };
-
-  void OnFlip()
-  {
-    const Draws drawn = DxLib::Test::TakeRecordedCalls();
-    ++m_frames;
-    if (m_every_frame) m_every_frame(drawn);
-    std::vector<int> keys;
-    while (!m_steps.empty() && m_failure.empty()) {
-      Step& step = m_steps.front();
-      if (step.action) {
-        step.action(drawn);
-        m_steps.pop_front();
-      } else if (step.until && step.until(drawn)) {
-        m_steps.pop_front();
-      } else if (step.until && step.frames-- <= 0) {
-        m_failure = "waited in vain for: " + step.what + " (frame " + std::to_string(m_frames) + ")";
-        DxLib::Test::SetFrameLimit(0);
-      } else {
-        keys = step.keys;
-        if (!step.until && --step.frames <= 0) m_steps.pop_front();
-        break;
-      }
-    }
-    // Entry 1: held from this flip on.
-    DxLib::Test::SetKeyScript({{}, keys});
-  }
-
-  std::deque<Step> m_steps;
-  std::string m_failure;
-  long m_frames = 0;
-  std::vector<DxLib::Test::Question> m_questions;
-};
 
 // Every opponent the playing screen built.
 std::vector<const CPUOfTarvelle*> Opponents()

@@ -288,12 +288,12 @@ private:
     }
     CheckOutput();
     if (!m_pending.empty()) Fault("standard output ends in the middle of a line:\n" + m_pending);
-    const unsigned long abandoned = SearchesAbandoned().load();
+    const unsigned long abandoned = to_CountsOfSearches().abandoned.load();
     if (m_solved != abandoned) {
       Fault(std::to_string(abandoned) + " searches were abandoned but " + std::to_string(m_solved)
             + " solved lines printed");
     }
-    m_coverage.Add("searches.started", SearchesStarted().load());
+    m_coverage.Add("searches.started", to_CountsOfSearches().started.load());
     m_coverage.Add("searches.abandoned", abandoned);
     m_coverage.Add(m_player.ChoseToEnd() ? "segments.ended_from_the_menu" : "segments.ended_otherwise");
   }

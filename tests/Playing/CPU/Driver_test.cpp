@@ -344,6 +344,39 @@ TEST_F(DriverTest, ClosingAFinishedSearchKeepsItsTree)
   EXPECT_FALSE(Search().m_tree_xn.m_e.IsLeaf());
 }
 
+// Each search is counted once as started and, once it has ended, once as
+// finished (its result published) or abandoned (stopped before it).
+TEST_F(DriverTest, EverySearchIsCountedAsStartedAndThenFinishedOrAbandoned)
+{
+  struct Case {
+    const char* name;
+    bool stopped;
+  };
+  for (const Case& c : {Case{"run to its end", false}, Case{"stopped while it runs", true}}) {
+    SCOPED_TRACE(c.name);
+    Field& field = NewGame(ImoutoChan(), 4);
+    const CountsOfSearches& counts = to_CountsOfSearches();
+    const unsigned long started = counts.started, finished = counts.finished,
+                        abandoned = counts.abandoned;
+    Gate& gate = HoldTheSearch();
+    m_cpu->Update(field);
+    gate.WaitUntilReached();
+    EXPECT_EQ(counts.started, started + 1);
+    EXPECT_EQ(counts.finished + counts.abandoned, finished + abandoned);
+    testing::internal::CaptureStdout();
+    if (c.stopped) {
+      Search().Quit();
+    } else {
+      gate.Open();
+      Search().Join();
+    }
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(counts.started, started + 1);
+    EXPECT_EQ(counts.finished, finished + (c.stopped ? 0 : 1));
+    EXPECT_EQ(counts.abandoned, abandoned + (c.stopped ? 1 : 0));
+  }
+}
+
 TEST_F(DriverTest, TheOverlayShowsThePathOnlyWhenNoSearchRuns)
 {
   Field& field = NewGame(ImoutoChan(), 4);

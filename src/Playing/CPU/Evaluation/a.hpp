@@ -46,6 +46,17 @@
 #include "Utility/VLTree/Iterator/Sequential/a.hpp"
 #include "Utility/VLTree/a.hpp"
 
+// How many searches the opponents of this process have started, and how
+// those that have ended ended: with their result, or abandoned before it
+// (stopped on request, or ended by an error). For tools that watch long
+// runs; the game itself never reads them.
+struct CountsOfSearches {
+  std::atomic<unsigned long> started{0};
+  std::atomic<unsigned long> finished{0};
+  std::atomic<unsigned long> abandoned{0};
+};
+CountsOfSearches& to_CountsOfSearches();
+
 // The image of the field after a placement: 13 rows of 8 image handles,
 // [row][column], 0 for an empty cell, row 0 hidden above the field.
 typedef VLArray<VLArray<int>> ImageOfStrategy;
@@ -53,12 +64,6 @@ typedef VLArray<VLArray<int>> ImageOfStrategy;
 typedef FlatFieldGrid<unsigned int> FlatWeightGrid;
 
 class GameStatusOfTarvelle;
-
-// Searches started, and searches that ended by an error (a stop request
-// among them), over the whole process, for tools that watch long play. Each
-// is counted once, by the thread that starts or ends the search.
-std::atomic<unsigned long>& SearchesStarted();
-std::atomic<unsigned long>& SearchesAbandoned();
 
 class EvaluationData_Body {
 public:

@@ -8,6 +8,12 @@
 // nothing is shared on the way; a block freed on another thread than the one
 // that took it simply joins that thread's blocks.
 //
+// A thread keeps no more freed blocks than it has had in use at once (or a
+// few, when it had fewer): the blocks a thread frees for another, as the
+// main thread frees the parts of a search's tree that are not kept, would
+// otherwise pile up where nobody takes them, and memory would grow game
+// after game up to the limit of every holder.
+//
 // When a thread ends, its blocks are left, all at once, for the next thread
 // that needs blocks of the size: a search thread that ends does not spend
 // its last milliseconds freeing tens of thousands of blocks one by one, and
@@ -16,6 +22,7 @@
 //
 // Under the sanitizers every block goes straight to the general allocator,
 // so that they keep seeing each allocation and each release.
+#include <algorithm>
 #include <cstddef>
 #include <mutex>
 #include <new>
@@ -34,6 +41,9 @@ public:
   {
 #if TARVELLE_BLOCK_CACHE
     Kept& kept = m_kept;
+    if (++kept.m_in_use > kept.m_most_in_use) {
+      kept.m_most_in_use = kept.m_in_use;
+    }
     if (kept.m_count > 0 || (kept.m_blocks == nullptr && Adopt(kept))) {
       return kept.m_blocks[--kept.m_count];
     }
@@ -46,7 +56,9 @@ public:
   {
 #if TARVELLE_BLOCK_CACHE
     Kept& kept = m_kept;
-    if (kept.m_count < kept.m_capacity || Grow(kept)) {
+    --kept.m_in_use;
+    if (kept.m_count < std::max<long>(m_few, kept.m_most_in_use) &&
+        (kept.m_count < kept.m_capacity || Grow(kept))) {
       kept.m_blocks[kept.m_count++] = block;
       return;
     }
@@ -54,9 +66,21 @@ public:
     ::operator delete(block);
   }
 
+  // How many blocks this thread keeps now; for tests.
+  static unsigned int KeptHere() noexcept
+  {
+#if TARVELLE_BLOCK_CACHE
+    return m_kept.m_count;
+#else
+    return 0;
+#endif
+  }
+
 private:
   // At most this many blocks are kept per thread.
   static constexpr unsigned int m_limit = 1u << 16;
+  // A thread may keep this many whatever it had in use.
+  static constexpr long m_few = 1024;
 
   // The kept blocks are listed apart from the blocks themselves, so that
   // taking one reads nothing of a block that may have left the caches long
@@ -67,6 +91,10 @@ private:
     unsigned int m_capacity;
     bool m_tried;   // the thread has looked for blocks left by another
     bool m_closed;  // the thread is ending: blocks go back to the allocator
+    // Blocks taken less blocks given on this thread (below 0 when it gives
+    // blocks another took), and the most it has reached.
+    long m_in_use;
+    long m_most_in_use;
   };
   static thread_local Kept m_kept;
 
@@ -112,7 +140,7 @@ private:
         kept.m_blocks = slot.m_blocks;
         kept.m_count = slot.m_count;
         kept.m_capacity = slot.m_capacity;
-        slot = Kept{nullptr, 0, 0, false, false};
+        slot = Kept{nullptr, 0, 0, false, false, 0, 0};
         return kept.m_count > 0;
       }
     }
@@ -166,7 +194,7 @@ private:
         for (Kept& slot : left.m_slots) {
           if (slot.m_blocks == nullptr) {
             slot = kept;
-            kept = Kept{nullptr, 0, 0, true, true};
+            kept = Kept{nullptr, 0, 0, true, true, 0, 0};
             return;
           }
         }
@@ -183,4 +211,4 @@ private:
 
 template <std::size_t Size>
 thread_local typename BlockCache<Size>::Kept BlockCache<Size>::m_kept = {nullptr, 0, 0, false,
-                                                                           false};
+                                                                           false, 0, 0};

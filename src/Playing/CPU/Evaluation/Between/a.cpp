@@ -101,6 +101,7 @@ void EvaluationData::Forget()
 void EvaluationData::Execute(const SnapshotOfGameStatus& field,
                              const VLArray<VLArray<unsigned int>>& weights)
 {
+  to_CountsOfSearches().started.fetch_add(1, std::memory_order_relaxed);
   try {
     // The request is taken as it is cleared, so that one made meanwhile
     // stops this search at its next check.
@@ -112,11 +113,13 @@ void EvaluationData::Execute(const SnapshotOfGameStatus& field,
       StartFromTheField(field);
     }
     Evaluate(field, weights);
+    to_CountsOfSearches().finished.fetch_add(1, std::memory_order_relaxed);
   } catch (ErrorType&) {
     // The search ends where it stands; the error, now handled, prints its
     // solved line as it goes.
-    SearchesAbandoned().fetch_add(1, std::memory_order_relaxed);
+    to_CountsOfSearches().abandoned.fetch_add(1, std::memory_order_relaxed);
   }
+  // Counted before the end is published, so that a joined search is counted.
   m_computing.store(false, std::memory_order_release);
 }
 

@@ -3,18 +3,6 @@
 #include "Playing/CPU/Evaluation/a.hpp"
 #include "Utility/VLArray/a_Body.hpp"
 
-std::atomic<unsigned long>& SearchesStarted()
-{
-  static std::atomic<unsigned long> count{0};
-  return count;
-}
-
-std::atomic<unsigned long>& SearchesAbandoned()
-{
-  static std::atomic<unsigned long> count{0};
-  return count;
-}
-
 void EvaluationData::Start(const GameStatusOfTarvelle& field,
                            const VLArray<VLArray<unsigned int>>& weights)
 {
@@ -33,7 +21,12 @@ void EvaluationData::Start(const SnapshotOfGameStatus& field,
   m_computing = true;
   m_armed = false;
   m_thread = std::thread([this] { Execute(m_snapshot, m_snapshot_weights); });
-  SearchesStarted().fetch_add(1, std::memory_order_relaxed);
+}
+
+CountsOfSearches& to_CountsOfSearches()
+{
+  static CountsOfSearches counts;
+  return counts;
 }
 
 void EvaluationData::Quit()
