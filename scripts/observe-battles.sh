@@ -32,17 +32,8 @@ if [ "$kind" = none ] && [ "$games" -lt 10 ]; then
 fi
 
 dir="build/observe-$kind"
-linker=()
-command -v ld.gold >/dev/null 2>&1 && linker=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold)
-cmake -S . -B "$dir" -DTARVELLE_SANITIZE="$kind" -DTARVELLE_TESTS=ON -DTARVELLE_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$optimise -g1 -DNDEBUG" \
-  "${linker[@]}" >/dev/null || exit 1
-cmake --build "$dir" -j4 --target observe_battles >/dev/null || exit 1
-
-sup="$PWD/tests/sanitizers"
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$sup/tsan.supp"
-export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TARVELLE_HEADLESS=1
-unset DISPLAY WAYLAND_DISPLAY
+. scripts/long-run-common.sh
+build_for_long_run "$kind" "$optimise" "$dir" observe_battles || { echo "the build failed"; exit 1; }
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

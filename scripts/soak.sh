@@ -16,19 +16,8 @@ seeds=("$@")
 [ ${#seeds[@]} -gt 0 ] || seeds=(1)
 
 dir=build/test-address
-sup="$PWD/tests/sanitizers"
-linker=()
-command -v ld.gold >/dev/null 2>&1 && linker=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold)
-cmake -S . -B "$dir" -DTARVELLE_SANITIZE=address -DTARVELLE_TESTS=ON -DTARVELLE_BENCH=OFF \
-  -DTARVELLE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" "${linker[@]}" >/dev/null || exit 1
-cmake --build "$dir" -j4 --target tarvelle_soak >/dev/null || { echo "soak: the build failed"; exit 1; }
-
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
-export LSAN_OPTIONS="suppressions=$sup/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TARVELLE_HEADLESS=1
-unset DISPLAY WAYLAND_DISPLAY
+. scripts/long-run-common.sh
+build_for_long_run address -O1 "$dir" tarvelle_soak || { echo "soak: the build failed"; exit 1; }
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
