@@ -66,8 +66,8 @@ echo "wall time: ${wall} s over ${#pids[@]} processes"
 [ "$reports" -eq 0 ] || status=1
 
 if [ "$kind" = none ]; then
-  tenth=$(sed -n 's/^resident memory after game 10: \([0-9]*\) kB/\1/p' "$out/0.out")
-  last=$(sed -n "s/^resident memory after game $games: \([0-9]*\) kB/\1/p" "$out/0.out")
+  tenth=$(sed -n 's/^resident memory after game 10: \([0-9]*\) kB.*/\1/p' "$out/0.out")
+  last=$(sed -n "s/^resident memory after game $games: \([0-9]*\) kB.*/\1/p" "$out/0.out")
   if [ -z "$tenth" ] || [ -z "$last" ] || [ $(( 100 * (last - tenth) )) -gt $(( 10 * tenth )) ] ||
      [ $(( 100 * (tenth - last) )) -gt $(( 10 * tenth )) ]; then
     echo "resident memory did not stay within 10%"
