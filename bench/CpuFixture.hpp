@@ -59,8 +59,7 @@ inline VLArray<VLArray<unsigned int>> Weights()
 inline void Search(EvaluationData& data, const SnapshotOfGameStatus& field,
                    const VLArray<VLArray<unsigned int>>& weights)
 {
-  data.flag = StatusOfSearch::Computing;
-  data.m_computing = true;
+  data.PrepareSearch();
   data.Execute(field, weights);
 }
 

@@ -5,6 +5,11 @@
 // median, 99th percentile and largest stop over all runs are reported, and
 // the same for the part of it until the search's next refresh check sees the
 // request (the step it was in).
+//
+// StopRightAfterStart asks for the stop at once after the start, before the
+// search's thread may have run a line: the stop must still be seen, so the
+// search is counted abandoned and the join is as short as any other. "lost"
+// counts the searches that ran to their end all the same.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -116,7 +121,40 @@ void StopToJoin(benchmark::State& state)
   state.counters["ended_first"] = ended_first;
 }
 
+void StopRightAfterStart(benchmark::State& state)
+{
+  const KeptGame game(static_cast<unsigned int>(state.range(0)), 4);
+  const VLArray<VLArray<unsigned int>> weights = Weights();
+  EvaluationData data(8, 12, 4);
+  CountsOfSearches& counts = to_CountsOfSearches();
+  std::vector<double> samples;
+  unsigned int lost = 0;
+  const Silence silence;
+  for (auto _ : state) {
+    data = game.data;
+    const unsigned long finished = counts.finished.load();
+    const double start = Seconds();
+    data.Start(game.field, weights);
+    data.Quit();
+    const double stop = Seconds() - start;
+    state.SetIterationTime(stop);
+    samples.push_back(stop);
+    lost += counts.finished.load() != finished;
+  }
+  state.counters["lost"] = lost;
+  state.counters["p50_us"] = Percentile(samples, 0.5) * 1e6;
+  state.counters["max_us"] = Percentile(samples, 1.0) * 1e6;
+}
+
 }  // namespace
+
+BENCHMARK(StopRightAfterStart)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->UseManualTime()
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(StopToJoin)
     ->Arg(1)

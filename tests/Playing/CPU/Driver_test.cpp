@@ -5,6 +5,9 @@
 // debug overlay may show while a search runs.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -324,6 +327,42 @@ TEST_F(DriverTest, QuitAssignmentAndDestructionStopARunningSearchAndJoinIt)
       EXPECT_FALSE(Search().HasThread());
       EXPECT_FALSE(Search().m_computing);
     }
+  }
+}
+
+TEST_F(DriverTest, AStopAskedAtOnceAfterTheStartIsNeverLost)
+{
+  // However late the search's thread runs its first line, a Quit right after
+  // the start stops the search at its first check: no landing is made, the
+  // search counts as abandoned, and its trees go at the next start.
+  const CountsOfSearches& counts = to_CountsOfSearches();
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    SCOPED_TRACE(attempt);
+    Field& field = NewGame(MikeraSan(), 4);
+    std::atomic<unsigned int> landings{0};
+    Search().m_landing_hook = [&landings] { landings.fetch_add(1); };
+    // The search may not end before the stop comes: its first check waits
+    // for it. The wait is bounded so that a lost stop fails the test instead
+    // of hanging it.
+    EvaluationData& search = Search();
+    bool first = true;
+    search.m_refresh_hook = [&search, &first] {
+      for (int wait = 0; first && wait < 100000 && !search.m_refresh.load(); ++wait) {
+        usleep(100);
+      }
+      first = false;
+    };
+    const unsigned long finished = counts.finished, abandoned = counts.abandoned;
+    const std::uint32_t error = NextErrorNumber();
+    testing::internal::CaptureStdout();
+    m_cpu->Update(field);
+    ASSERT_TRUE(Search().HasThread());
+    Search().Quit();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), test_support::SolvedLines(error));
+    ASSERT_EQ(counts.abandoned, abandoned + 1);
+    EXPECT_EQ(counts.finished, finished);
+    EXPECT_EQ(landings.load(), 0u);
+    EXPECT_TRUE(Search().m_refresh);
   }
 }
 

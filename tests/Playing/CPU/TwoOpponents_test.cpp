@@ -138,9 +138,9 @@ TEST_F(TwoOpponentsTest, ThousandsOfFramesWithGamesEndedAndOpponentsReassignedMi
   const std::string printed = testing::internal::GetCapturedStdout();
   EXPECT_EQ(ThreadCount(), threads);
   // Stops took place, results were taken, and nothing but solved lines was
-  // printed. How many stops caught a search mid-walk, and so printed a line,
-  // depends on the scheduler: a stop asked for before the thread began is
-  // taken quietly as the search starts.
+  // printed. How many stops printed a line depends on the scheduler: a stop
+  // asked for once the search has published its result has nothing left to
+  // stop, and the search ends as finished.
   EXPECT_GT(ended_mid_search, 0);
   EXPECT_GT(reassigned_mid_search, 0);
   EXPECT_GT(results_taken, 20);

@@ -1,9 +1,10 @@
 // The opponent's step of one frame. A new pair's slide takes two of its
 // frames: the first hands the last search's tree over (kept under the chosen
 // placement when the pair reached it, else to be discarded), a later one
-// starts the next search once the previous one has ended. The result is
-// taken only after the field has entered "falling" since that start, so one
-// slide starts at most one search.
+// starts the next search once the previous one has ended. Start clears
+// m_armed, which only the field's next "falling" sets again, so one slide
+// starts at most one search; the result too is taken only after that
+// "falling".
 #include "Playing/CPU/a.hpp"
 #include "Playing/GameStatus/a.hpp"
 #include "Utility/VLArray/a_Body.hpp"
@@ -52,7 +53,7 @@ void CPUOfTarvelle::Update(const GameStatusOfTarvelle& field)
     if (search.flag.load() != StatusOfSearch::NotStartedYet) {
       search.Initialise();
     } else if (!search.m_computing.load(std::memory_order_acquire)) {
-      search.Quit();
+      // Start joins the ended thread of the last search first.
       search.Start(field, m_weights);
     }
   } else if (search.flag.load() == StatusOfSearch::Waiting) {

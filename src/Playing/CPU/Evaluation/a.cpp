@@ -71,6 +71,7 @@ EvaluationData::EvaluationData(const unsigned int& width, const unsigned int& he
       m_last_landing(&m_spare_landing),
       m_landing_colours(),
       m_thread(),
+      m_discard(false),
       m_snapshot(),
       m_snapshot_weights()
 {

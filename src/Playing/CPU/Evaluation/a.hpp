@@ -91,7 +91,10 @@ public:
   std::atomic<StatusOfSearch> flag;
   std::atomic<bool> m_computing;  // a search thread is running
   bool m_armed;                   // the field has entered "falling" since the last start
-  std::atomic<bool> m_refresh;    // stop the running search and discard its trees
+  // Stop the running search; its trees are then discarded as the next
+  // search begins. Between two searches it tells that the last one was
+  // stopped, or that its trees are to go all the same.
+  std::atomic<bool> m_refresh;
 
   EvaluationData_Body(const unsigned int& width, const unsigned int& height,
                       const unsigned int& level);
@@ -154,10 +157,17 @@ public:
   // Starts a search of the field as it stands now. The copy of the field
   // that the search reads and the weight table are taken here, on the
   // calling thread, and kept until the next start, so the search never reads
-  // the live field. The status becomes "computing" and the field is no longer
-  // armed. A previous search is closed first, as Quit does.
+  // the live field. A previous search is closed first, as Quit does; then
+  // PrepareSearch.
   void Start(const GameStatusOfTarvelle& field, const VLArray<VLArray<unsigned int>>& weights);
   void Start(const SnapshotOfGameStatus& field, const VLArray<VLArray<unsigned int>>& weights);
+  // What a start does on the calling thread before the search's own thread
+  // exists: the status "computing", a search running, the field no longer
+  // armed, and a pending stop taken over as the discard of the trees when the
+  // search begins. From then on m_refresh asks only this search to stop, so
+  // a stop asked at once is never mistaken for the discard. Whoever runs
+  // Execute on a thread of its own calls it first.
+  void PrepareSearch();
   // Closes the search thread: a search still running is asked to stop (the
   // next search then discards the trees), and the thread is joined. A stop
   // takes effect within one small step of the search.
@@ -181,10 +191,11 @@ public:
   // The discard: the walk at the roots, every child of the roots removed,
   // the stop request cleared, the pass counter 1. Only while no search runs.
   void Forget();
-  // One search: a discard when asked, then the kept tree's next pass, or a
-  // fresh search from the field's image. Any error ends the search where it
-  // stands (its destruction prints the solved line); m_computing is cleared
-  // last. The body of the search thread.
+  // One search: the discard that PrepareSearch took over, then the kept
+  // tree's next pass, or a fresh search from the field's image. Any error,
+  // a stop included, ends the search where it stands (its destruction prints
+  // the solved line); m_computing is cleared last. The body of the search
+  // thread.
   void Execute(const SnapshotOfGameStatus& field, const VLArray<VLArray<unsigned int>>& weights);
 
   // --- Walking: the four iterators move together ---------------------------------
@@ -372,6 +383,9 @@ private:
   // the field and the weights taken by Start. Written on the main thread only
   // while no search runs.
   std::thread m_thread;
+  // The trees go as the search begins: set by PrepareSearch before the
+  // thread exists, taken by Execute.
+  bool m_discard;
   SnapshotOfGameStatus m_snapshot;
   VLArray<VLArray<unsigned int>> m_snapshot_weights;
 };

@@ -90,8 +90,7 @@ public:
   // One search, as the search thread runs it.
   void Search()
   {
-    m_data.flag = StatusOfSearch::Computing;
-    m_data.m_computing = true;
+    m_data.PrepareSearch();
     m_data.Execute(m_field, m_weights);
   }
 
@@ -491,7 +490,10 @@ TEST_F(SearchTest, AStopMidWalkThenADiscardGivesWhatAFreshSearchGives)
   }
   ASSERT_GT(checks, 1000u);
 
-  for (const unsigned int stop : {1u, 2u, 57u, checks / 3, checks / 2, checks - 1, checks}) {
+  // Stop 0 is asked once the search is prepared but before it begins, as a
+  // Quit that comes before the search's thread has run a line: it must stop
+  // the search, not be taken for a discard.
+  for (const unsigned int stop : {0u, 1u, 2u, 57u, checks / 3, checks / 2, checks - 1, checks}) {
     SCOPED_TRACE(stop);
     EvaluationData data(8, 12, 2);
     data = game.m_data;
@@ -501,21 +503,23 @@ TEST_F(SearchTest, AStopMidWalkThenADiscardGivesWhatAFreshSearchGives)
         data.m_refresh = true;
       }
     };
-    data.flag = StatusOfSearch::Computing;
-    data.m_computing = true;
+    data.PrepareSearch();
+    if (stop == 0) {
+      data.m_refresh = true;
+    }
     const std::uint32_t error = NextErrorNumber();
     testing::internal::CaptureStdout();
     data.Execute(game.m_field, weights);
     // One abandoned search, one solved line; the status stays as it was.
     EXPECT_EQ(testing::internal::GetCapturedStdout(), test_support::SolvedLines(error));
-    EXPECT_EQ(seen, stop);
+    EXPECT_EQ(seen, std::max(stop, 1u));
     EXPECT_FALSE(data.m_computing);
     EXPECT_EQ(data.flag, StatusOfSearch::Computing);
     data.m_refresh_hook = nullptr;
     // The next slide asks for a discard; the next search starts afresh.
     data.Initialise();
     EXPECT_TRUE(data.m_refresh);
-    data.flag = StatusOfSearch::Computing;
+    data.PrepareSearch();
     data.Execute(game.m_field, weights);
     EXPECT_FALSE(data.m_refresh);
     EXPECT_EQ(data.flag, StatusOfSearch::Waiting);
@@ -627,7 +631,7 @@ TEST_F(SearchTest, AssignmentCopiesTheStateOntoItsOwnTrees)
   // Deep copies: the source goes, the copy searches on.
   game.m_data = EvaluationData(8, 12, 0);
   copy.Initialise();
-  copy.flag = StatusOfSearch::Computing;
+  copy.PrepareSearch();
   copy.Execute(game.m_field, weights);
   EXPECT_EQ(copy.flag, StatusOfSearch::Waiting);
 

@@ -1,6 +1,7 @@
 // The search between two pairs and the body of one search: keeping the part
 // of the tree under the chosen placement, or discarding it, and the copy of a
 // search by assignment.
+#include <utility>
 #include <vector>
 
 #include "Playing/CPU/Evaluation/a.hpp"
@@ -103,9 +104,7 @@ void EvaluationData::Execute(const SnapshotOfGameStatus& field,
 {
   to_CountsOfSearches().started.fetch_add(1, std::memory_order_relaxed);
   try {
-    // The request is taken as it is cleared, so that one made meanwhile
-    // stops this search at its next check.
-    if (m_refresh.exchange(false)) {
+    if (std::exchange(m_discard, false)) {
       Discard();
     }
     // A kept tree goes on from the leaf where Initialise left the walk.
@@ -166,6 +165,7 @@ EvaluationData& EvaluationData::operator=(const EvaluationData& other)
   m_computing = false;
   m_armed = other.m_armed;
   m_refresh = other.m_refresh.load();
+  m_discard = other.m_discard;
   // The iterators stand on this object's own trees, where other's stand, so
   // that the depth and the lists of values copied above still fit the walk.
   Reroot();

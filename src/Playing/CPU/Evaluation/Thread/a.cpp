@@ -17,10 +17,19 @@ void EvaluationData::Start(const SnapshotOfGameStatus& field,
   Quit();
   m_snapshot = field;
   m_snapshot_weights = weights;
+  PrepareSearch();
+  m_thread = std::thread([this] { Execute(m_snapshot, m_snapshot_weights); });
+}
+
+void EvaluationData::PrepareSearch()
+{
+  // The request is taken here, where no search runs: taken by the search
+  // itself, a stop asked before its first line would be read as a discard
+  // and lost.
+  m_discard = m_refresh.exchange(false);
   flag = StatusOfSearch::Computing;
   m_computing = true;
   m_armed = false;
-  m_thread = std::thread([this] { Execute(m_snapshot, m_snapshot_weights); });
 }
 
 CountsOfSearches& to_CountsOfSearches()
