@@ -9,6 +9,7 @@
 // it; a field is never copied or moved, since its pairs refer into it.
 #include <string>
 
+#include "Playing/GameStatus/Erasing/Rule/a.hpp"
 #include "Playing/GameStatus/Plopet/a.hpp"
 #include "Utility/Controller/a.hpp"
 #include "Utility/Display/Frame/a.hpp"
@@ -42,8 +43,8 @@ public:
   typedef const std::string& (*ModeName)();
   typedef const std::string& (*LevelName)();
 
-  static constexpr unsigned int m_X = 8;            // columns
-  static constexpr unsigned int m_Y = 12;           // index of the bottom row
+  static constexpr unsigned int m_X = kFieldColumns;   // columns (8)
+  static constexpr unsigned int m_Y = kFieldBottomRow; // index of the bottom row (12)
   static constexpr unsigned int m_wall = 8;         // points of one obstacle pair
   static constexpr unsigned int m_BCTmax = 4;       // the last queue slot
   static constexpr unsigned int m_ZorbetNumber = 4; // the obstacle in the image table

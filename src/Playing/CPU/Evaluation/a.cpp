@@ -2,6 +2,7 @@
 // debug streams.
 #include "Playing/CPU/Evaluation/a.hpp"
 
+#include "Error/IllegalImput/a_Body.hpp"
 #include "Playing/CPU/Refresh/a.hpp"
 #include "Utility/VLArray/a_Body.hpp"
 #include "Utility/VLTree/a_Body.hpp"
@@ -40,6 +41,15 @@ EvaluationData_Body::EvaluationData_Body(const unsigned int& width, const unsign
       m_armed(true),
       m_refresh(false)
 {
+  // The search works on grids of the field's size in flat form: for any
+  // other size it would read and write the wrong cells.
+  if (width != kFieldColumns || height != kFieldBottomRow) {
+    ThrowIllegalImput(__FILE__, __LINE__, __PRETTY_FUNCTION__, "width , height", width, height);
+    // Only recorded while another error is being reported: the search takes
+    // the field's size.
+    m_width = kFieldColumns;
+    m_height = kFieldBottomRow;
+  }
 }
 
 EvaluationData_Body::~EvaluationData_Body() = default;

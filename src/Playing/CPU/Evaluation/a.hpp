@@ -67,8 +67,8 @@ class GameStatusOfTarvelle;
 
 class EvaluationData_Body {
 public:
-  unsigned int m_width;   // columns (8)
-  unsigned int m_height;  // index of the bottom row (12)
+  unsigned int m_width;   // columns: kFieldColumns
+  unsigned int m_height;  // index of the bottom row: kFieldBottomRow
   unsigned int m_level;   // lookahead level 0 to 4
   bool m_not_behind;      // the score counter was not negative when the pass began
   unsigned int xn_best;   // the chosen placement and its value
@@ -123,8 +123,8 @@ public:
   std::function<void()> m_refresh_hook;
 
   // The search of an opponent at the given level, for a field of the given
-  // size (the game's 8 columns and bottom row 12: the operations read grids
-  // of the field's size).
+  // size, which must be the game's (8 columns, bottom row 12): any other is
+  // reported and thrown as illegal input.
   EvaluationData(const unsigned int& width, const unsigned int& height, const unsigned int& level);
   // A search is never copied: its iterators point into its own trees.
   EvaluationData(const EvaluationData&) = delete;

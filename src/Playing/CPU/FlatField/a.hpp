@@ -1,17 +1,17 @@
 #pragma once
-// The search's grids in flat form: one block of 13 rows of 8 cells instead
-// of a list of lists, and the two steps of a simulated landing that are not
-// the erase rule: putting a pair on the entry rows and letting pieces fall.
+// The search's grids in flat form: one block of the field's size instead of
+// a list of lists, and the two steps of a simulated landing that are not the
+// erase rule: putting a pair on the entry rows and letting pieces fall.
 #include "Playing/GameStatus/Erasing/Rule/a.hpp"
 #include "Utility/Mod/Angle/a.hpp"
 #include "Utility/VLArray/a.hpp"
 
 // A grid of unsigned values (weights, marks) in one block, every row
-// included. A grid smaller than 13 rows of 8 columns is reported by the
-// list's index operator.
+// included. A grid smaller than the field's is reported by the list's index
+// operator.
 FlatFieldGrid<unsigned int> to_FlatWeightGrid(const VLArray<VLArray<unsigned int>>& grid);
 
-// Makes grid the 13 rows of 8 values of flat: in place when it already has
+// Makes grid the rows and columns of flat: in place when it already has
 // that shape, otherwise built anew.
 template <typename T>
 void AssignFlatGrid(VLArray<VLArray<T>>& grid, const FlatFieldGrid<T>& flat);

@@ -64,6 +64,24 @@ TEST(EvaluationData, ConstructionValues)
   }
 }
 
+TEST(EvaluationData, ASearchForAnotherSizeOfFieldIsRefusedAtConstruction)
+{
+  // Its flat grids have the field's size: any other would be read wrongly.
+  const unsigned int sizes[][2] = {{9, 12}, {7, 12}, {8, 13}, {8, 11}, {0, 0}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size[0]) + "x" + std::to_string(size[1]));
+    test_support::SettleErrors();
+    testing::internal::CaptureStdout();
+    EXPECT_THROW(EvaluationData(size[0], size[1], 2), IllegalImput);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("`( width , height ) == ( " + std::to_string(size[0]) + " , "
+                           + std::to_string(size[1]) + " )'"),
+              std::string::npos)
+        << printed;
+  }
+  test_support::SettleErrors();
+}
+
 TEST(EvaluationData, StatusTexts)
 {
   const std::pair<StatusOfSearch, const char*> texts[] = {

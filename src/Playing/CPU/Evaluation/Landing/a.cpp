@@ -146,8 +146,8 @@ void EvaluationData::ErasePlopet_Body(const ErasableColours& colours, unsigned i
     return;
   }
   // Row 0 is in no window, so nothing there is ever marked 4.
-  for (unsigned int r = 12; r >= 1; --r) {
-    for (unsigned int c = 0; c < 8; ++c) {
+  for (unsigned int r = kFieldBottomRow; r >= 1; --r) {
+    for (unsigned int c = 0; c < kFieldColumns; ++c) {
       if (marks[r][c] == 4) {
         image[r][c] = 0;
       }

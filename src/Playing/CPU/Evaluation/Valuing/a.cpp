@@ -91,15 +91,15 @@ unsigned int EvaluationData::SumOfWeights_Body(const SnapshotOfGameStatus& field
 
   const int obstacle = field.m_image_table[GameStatusOfTarvelle::m_ZorbetNumber];
   unsigned int sum = 0;
-  for (unsigned int y = 12; y >= 1; --y) {
-    for (unsigned int x = 0; x < 8; ++x) {
+  for (unsigned int y = kFieldBottomRow; y >= 1; --y) {
+    for (unsigned int x = 0; x < kFieldColumns; ++x) {
       const int cell = image[y][x];
       if (cell == 0) {
         continue;
       }
       unsigned int w = weights[y][x];
       CheckRefreshing();
-      const bool right_is_empty = x + 1 < 8 && image[y][x + 1] == 0;
+      const bool right_is_empty = x + 1 < kFieldColumns && image[y][x + 1] == 0;
       sum += TermOfCell(m_width, obstacle, cell, right_is_empty, w, marks[y][x], x, y);
     }
   }

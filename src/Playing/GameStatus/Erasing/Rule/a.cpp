@@ -15,6 +15,8 @@ namespace {
 // window is tested at all its places on a board at once. A window's position
 // k lies offset[k] bits after its start.
 typedef std::uint64_t Board;
+static_assert(kFieldColumns == 8 && kFieldRows == 13,
+              "a row of the field is one byte of a board, and two boards cover rows 1 to 12");
 
 constexpr Board Places(const int first_row, const int last_row, const int first_column,
                        const int last_column)
@@ -95,12 +97,12 @@ inline void TestKinds(const Board (&colour)[4], Runs& runs, const bool graded,
   (TestKind<I>(colour, runs, graded), ...);
 }
 
-// Reads cells [0, 8) of a row; a short row is read through the index operator
-// so that the missing cell is reported as the list reports it.
+// Reads the field's columns of a row; a short row is read through the index
+// operator so that the missing cell is reported as the list reports it.
 template <typename T>
-void ReadRow(const VLArray<T>& row, std::array<T, 8>& out)
+void ReadRow(const VLArray<T>& row, std::array<T, kFieldColumns>& out)
 {
-  if (row.m_size >= 8) {
+  if (row.m_size >= kFieldColumns) {
     auto it = row.begin();
     for (T& value : out) {
       value = *it;
@@ -108,27 +110,27 @@ void ReadRow(const VLArray<T>& row, std::array<T, 8>& out)
     }
     return;
   }
-  for (unsigned int c = 0; c < 8; ++c) {
+  for (unsigned int c = 0; c < kFieldColumns; ++c) {
     out[c] = row[c];
   }
 }
 
-// Calls f(row index, row) for rows [first, 13) of a grid, walking it once; a
-// grid of too few rows goes through the index operator as above.
+// Calls f(row index, row) for the field's rows from first on, walking the
+// grid once; a grid of too few rows goes through the index operator as above.
 template <typename Grid, typename F>
 void ForRows(Grid& grid, const unsigned int first, F&& f)
 {
-  if (grid.m_size >= 13) {
+  if (grid.m_size >= kFieldRows) {
     auto it = grid.begin();
     for (unsigned int r = 0; r < first; ++r) {
       ++it;
     }
-    for (unsigned int r = first; r < 13; ++r, ++it) {
+    for (unsigned int r = first; r < kFieldRows; ++r, ++it) {
       f(r, *it);
     }
     return;
   }
-  for (unsigned int r = first; r < 13; ++r) {
+  for (unsigned int r = first; r < kFieldRows; ++r) {
     f(r, grid[r]);
   }
 }
@@ -312,14 +314,14 @@ void CheckErasability_Grid(const VLArray<const int>& table, const VLArray<VLArra
     if (flat_marks[r] == before[r]) {
       return;
     }
-    if (row.m_size >= 8) {
+    if (row.m_size >= kFieldColumns) {
       auto it = row.begin();
-      for (unsigned int c = 0; c < 8; ++c, ++it) {
+      for (unsigned int c = 0; c < kFieldColumns; ++c, ++it) {
         *it = flat_marks[r][c];
       }
       return;
     }
-    for (unsigned int c = 0; c < 8; ++c) {
+    for (unsigned int c = 0; c < kFieldColumns; ++c) {
       row[c] = flat_marks[r][c];
     }
   });

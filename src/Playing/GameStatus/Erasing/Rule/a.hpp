@@ -22,9 +22,16 @@
 
 class GameStatusOfTarvelle;
 
-// A field grid as one block: 13 rows (0 to 12) of 8 columns, [row][column].
+// The size of every grid of a field and of the computer player's
+// simulations: 8 columns, and 13 rows from row 0, hidden above the field, to
+// the bottom row 12.
+constexpr unsigned int kFieldColumns = 8;
+constexpr unsigned int kFieldRows = 13;
+constexpr unsigned int kFieldBottomRow = kFieldRows - 1;
+
+// A field grid as one block, [row][column].
 template <typename T>
-using FlatFieldGrid = std::array<std::array<T, 8>, 13>;
+using FlatFieldGrid = std::array<std::array<T, kFieldColumns>, kFieldRows>;
 typedef FlatFieldGrid<int> FlatImageGrid;
 typedef FlatFieldGrid<unsigned int> FlatMarkGrid;
 
@@ -36,7 +43,7 @@ typedef std::array<int, 4> ErasableColours;
 ErasableColours to_ErasableColours(const VLArray<const int>& table);
 
 // A copy of an image grid in one block, every row included. A grid smaller
-// than 13 rows of 8 columns is reported by the list's index operator.
+// than the field's is reported by the list's index operator.
 FlatImageGrid to_FlatImageGrid(const VLArray<VLArray<int>>& image);
 
 // The whole rule on flat grids: the fast core. Image 0 (an empty cell) and any
@@ -48,13 +55,14 @@ void CheckErasability_Flat(const ErasableColours& colours, const FlatImageGrid& 
 // The whole rule on the field's kind of grids, with the field's image table:
 // the same result as visiting every window one by one, in both modes. Rows 1
 // to 12 are read once each into flat copies, so the cost does not grow with
-// the list walks of cell-by-cell indexing.
+// the list walks of cell-by-cell indexing. The field runs it; the computer
+// player's search, which keeps its grids flat, runs CheckErasability_Flat.
 void CheckErasability_Grid(const VLArray<const int>& table, const VLArray<VLArray<int>>& image,
                            VLArray<VLArray<unsigned int>>& marks, bool& erasable, const bool& mode);
 
 // The rule one window at a time, cell by cell through the index operators.
-// The game does not call these (the field and the computer player go through
-// CheckErasability_Grid); they are the plain statement of the rule.
+// The game does not call these; they are the plain statement of the rule,
+// against which the fast forms are tested.
 //
 // Every line window of the direction (dx, dy), each -1, 0 or +1 and not both
 // 0, that lies within rows 1 to 12: start rows from the highest down, start
