@@ -52,20 +52,27 @@ xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
 linker=()
 command -v ld.gold >/dev/null 2>&1 && linker=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold)
 
+# build KIND DIR [CMAKE ARGS...]: configures and builds one sanitizer kind
+# (none, address, thread) in DIR; TARGETS, when set, names what to build.
+build() {
+  local kind=$1 dir=$2
+  shift 2
+  local bench=OFF optimise="-O1"
+  if [ "$kind" = none ]; then bench=ON; optimise="-O2"; fi
+  # Line tables are enough for sanitizer reports and much cheaper to build
+  # and link than full debug information.
+  cmake -S . -B "$dir" -DTARVELLE_SANITIZE="$kind" -DTARVELLE_TESTS=ON -DTARVELLE_BENCH="$bench" \
+        -DTARVELLE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$optimise -g1 -DNDEBUG" \
+        "${linker[@]}" "$@" >/dev/null \
+    && cmake --build "$dir" -j"$jobs" ${TARGETS:+--target $TARGETS}
+}
+
 status=0
 for kind in none address thread; do
   dir="build/test-$kind"
-  bench=OFF
-  optimise="-O1"
-  if [ "$kind" = none ]; then bench=ON; optimise="-O2"; fi
   echo "=== build: sanitizer $kind ==="
-  # Line tables are enough for sanitizer reports and much cheaper to build
-  # and link than full debug information.
-  if ! cmake -S . -B "$dir" -DTARVELLE_SANITIZE="$kind" -DTARVELLE_TESTS=ON -DTARVELLE_BENCH="$bench" \
-         -DTARVELLE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$optimise -g1 -DNDEBUG" \
-         "${linker[@]}" >/dev/null \
-     || ! cmake --build "$dir" -j"$jobs"; then
+  if ! build "$kind" "$dir"; then
     echo "=== build failed: sanitizer $kind ==="
     status=1
     continue
@@ -73,4 +80,20 @@ for kind in none address thread; do
   echo "=== tests: sanitizer $kind ==="
   (cd "$dir" && ctest --output-on-failure -j"$jobs" --timeout 300) || status=1
 done
+
+# The sanitizer builds leave the block cache out, so that they see every
+# allocation; players run with it. The computer player's tests, its search
+# threads and the cache's own run once more under ThreadSanitizer with the
+# cache in, as the game ships it.
+cache_tests="Playing_CPU_Driver_test Playing_CPU_TwoOpponents_test Playing_CPU_Evaluation_Search_test"
+cache_tests="$cache_tests Utility_VLArray_BlockCache_test"
+echo "=== build: sanitizer thread, block cache in ==="
+if TARGETS="$cache_tests" build thread build/test-thread-cache -DTARVELLE_BLOCK_CACHE=ON; then
+  echo "=== tests: sanitizer thread, block cache in ==="
+  (cd build/test-thread-cache \
+     && ctest --output-on-failure -j"$jobs" --timeout 300 -L "^(${cache_tests// /|})\$") || status=1
+else
+  echo "=== build failed: sanitizer thread, block cache in ==="
+  status=1
+fi
 exit $status

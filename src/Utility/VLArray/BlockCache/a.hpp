@@ -21,16 +21,20 @@
 // of the program stays with the process.
 //
 // Under the sanitizers every block goes straight to the general allocator,
-// so that they keep seeing each allocation and each release.
+// so that they keep seeing each allocation and each release, unless the
+// build sets TARVELLE_BLOCK_CACHE to 1: the suite also runs the computer
+// player's tests under ThreadSanitizer with the cache the game ships with.
 #include <algorithm>
 #include <cstddef>
 #include <mutex>
 #include <new>
 
+#ifndef TARVELLE_BLOCK_CACHE
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define TARVELLE_BLOCK_CACHE 0
 #else
 #define TARVELLE_BLOCK_CACHE 1
+#endif
 #endif
 
 template <std::size_t Size>
