@@ -1,7 +1,7 @@
 // The per-thread cache of blocks: a thread keeps the blocks of its own work
 // for reuse, but not the blocks it frees for another thread, which would
-// otherwise pile up where nobody takes them (the main thread frees most of
-// each search's tree).
+// otherwise pile up where nobody takes them (the main thread frees search
+// trees that search threads built).
 #include <gtest/gtest.h>
 
 #include <thread>

@@ -9,10 +9,12 @@
 // that took it simply joins that thread's blocks.
 //
 // A thread keeps no more freed blocks than it has had in use at once (or a
-// few, when it had fewer): the blocks a thread frees for another, as the
-// main thread frees the parts of a search's tree that are not kept, would
+// few, when it had fewer): the blocks a thread frees for another would
 // otherwise pile up where nobody takes them, and memory would grow game
-// after game up to the limit of every holder.
+// after game up to the limit of every holder. The search thread frees most
+// of what its search drops itself, but the main thread frees search trees
+// too: whole ones when an opponent is rebuilt for the next game, and the
+// old root as each pair keeps its part of the tree.
 //
 // When a thread ends, its blocks are left, all at once, for the next thread
 // that needs blocks of the size: a search thread that ends does not spend

@@ -22,8 +22,10 @@ void EvaluationData::Evaluate(const SnapshotOfGameStatus& field,
   if (step % 2 == 1 && m_pass_limit >= step) {
     EvaluateAgain(field, weights);
   }
-  // Only a search still under way publishes: the opponent may have taken
-  // the result of the pass before already.
+  // Only a search still under way publishes. Above all, a search whose pair
+  // has gone (the opponent set "not started yet" and asked it to stop)
+  // never publishes its stale result; and the pass after a choosing pass
+  // leaves alone a status the opponent has already moved on.
   StatusOfSearch computing = StatusOfSearch::Computing;
   flag.compare_exchange_strong(computing, StatusOfSearch::Waiting);
 }
