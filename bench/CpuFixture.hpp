@@ -30,7 +30,7 @@ inline SnapshotOfGameStatus MidGameField(const unsigned int seed)
     }
   }
   for (unsigned int q = 0; q < 5; ++q) {
-    field.m_pairs.push_back(PairOfSnapshot(false, kColours[random() % 4], kColours[random() % 4]));
+    field.m_pairs.push_back(PairOfSnapshot(kColours[random() % 4], kColours[random() % 4]));
   }
   EvaluationData settle(8, 12, 0);
   unsigned int chain = 0;
@@ -84,7 +84,7 @@ struct KeptGame {
       for (unsigned int q = 1; q < 5; ++q) {
         pairs.push_back(field.m_pairs[q]);
       }
-      pairs.push_back(PairOfSnapshot(false, kColours[random() % 4], kColours[random() % 4]));
+      pairs.push_back(PairOfSnapshot(kColours[random() % 4], kColours[random() % 4]));
       field.m_pairs = pairs;
     }
   }

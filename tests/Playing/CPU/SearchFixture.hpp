@@ -83,10 +83,7 @@ inline SnapshotOfGameStatus Snapshot(const std::vector<std::string>& rows,
   SnapshotOfGameStatus field;
   field.m_image = Image(rows);
   for (const std::string& pair : pairs) {
-    const int axis = Cell(pair[0]);
-    const int second = Cell(pair[1]);
-    field.m_pairs.push_back(
-        PairOfSnapshot(axis == kObstacle && second == kObstacle, axis, second));
+    field.m_pairs.push_back(PairOfSnapshot(Cell(pair[0]), Cell(pair[1])));
   }
   field.m_image_table.push_back(101, 102, 103, 104, kObstacle);
   field.point = point;

@@ -6,15 +6,16 @@
 
 class GameStatusOfTarvelle;
 
-// One queued pair: its kind and the images (colours) of its two pieces.
+// One queued pair: the images (colours) of its two pieces. An obstacle
+// pair's pieces both show the obstacle, which the erase rule never matches,
+// so the search needs to know nothing more of it.
 class PairOfSnapshot {
 public:
-  bool m_obstacle;  // an obstacle pair: both pieces show the obstacle
-  int m_axis;       // the axis piece
-  int m_second;     // the other piece
+  int m_axis;    // the axis piece
+  int m_second;  // the other piece
 
   PairOfSnapshot();
-  PairOfSnapshot(const bool& obstacle, const int& axis, const int& second);
+  PairOfSnapshot(const int& axis, const int& second);
 };
 
 class SnapshotOfGameStatus {

@@ -384,7 +384,6 @@ TEST_F(FieldPairTest, ASnapshotHoldsWhatTheSearchReads)
     const PlopetPair& pair = Pair(order[q]);
     EXPECT_EQ(snapshot.m_pairs[q].m_axis, pair.m_axis.m_image_handle);
     EXPECT_EQ(snapshot.m_pairs[q].m_second, pair.m_second.m_image_handle);
-    EXPECT_EQ(snapshot.m_pairs[q].m_obstacle, order[q] == 1);
   }
   ASSERT_EQ(snapshot.m_image_table.m_size, 5u);
   for (unsigned int k = 0; k < 5; ++k) {

@@ -116,7 +116,7 @@ public:
     }
     const int colours[][2] = {{101, 103}, {102, 104}, {104, 101}, {103, 102}, {101, 101}};
     const int* const pair = colours[m_next++ % 5];
-    pairs.push_back(PairOfSnapshot(false, pair[0], pair[1]));
+    pairs.push_back(PairOfSnapshot(pair[0], pair[1]));
     m_field.m_pairs = pairs;
   }
 
