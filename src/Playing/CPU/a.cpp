@@ -119,9 +119,8 @@ VLArray<VLArray<unsigned int>> CPUOfTarvelle::NormaliseWeight(const unsigned int
 
 std::string CPUOfTarvelle::NormaliseName()
 {
-  typedef const std::string& (*Name)();
-  static const Name names[] = {ImoutoChan, OniiChan, TsubaroSan, MikeraSan};
-  return names[Random(3)]();
+  const VLArray<NameText>& names = OpponentNames();
+  return names[static_cast<unsigned int>(Random(names.m_size - 1))]();
 }
 
 // --- What a computer field needs of its player -------------------------------------

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "Playing/CPU/Name/a.hpp"
-#include "Playing/GameStatus/a.hpp"
 #include "Playing/GameStatus/ConstantText/a.hpp"
 #include "Title/a.hpp"
 #include "Utility/Display/Fade/a_Body.hpp"
@@ -40,6 +39,16 @@ Grid Column(const int& x, std::initializer_list<int> ys)
 Grid FiveAnswerColumn(const int& x)
 {
   return Column(x, {175, 255, 335, 415, 495});
+}
+
+// The texts of a list of names, in its order.
+VLArray<std::string> Texts(const VLArray<NameText>& names)
+{
+  VLArray<std::string> texts;
+  for (const NameText& name : names) {
+    texts.push_back(name());
+  }
+  return texts;
 }
 
 // Starts a box's fade and fills it: its first line, then one line each,
@@ -84,19 +93,15 @@ void TitleStatus_Body::OpenNameBox_Body(const int& x, const int& y, const int& w
                                         const int& height, const std::string& question,
                                         const Grid& grid)
 {
-  OpenQuestionBox_Body(x, y, width, height, question,
-                       VLArray<std::string>(ImoutoChan(), OniiChan(), TsubaroSan(), MikeraSan(),
-                                            AnyOne()),
-                       grid);
+  VLArray<std::string> answers = Texts(OpponentNames());
+  answers.push_back(AnyOne());
+  OpenQuestionBox_Body(x, y, width, height, question, answers, grid);
 }
 
 void TitleStatus_Body::OpenLevelBox_Body(const int& x, const int& y, const int& width,
                                          const int& height, const Grid& grid)
 {
-  OpenQuestionBox_Body(x, y, width, height, AskLevel(),
-                       VLArray<std::string>(NormalLevel(), RegularLevel(), SmoothLevel(),
-                                            NonSingularLevel(), BaseFieldLevel()),
-                       grid);
+  OpenQuestionBox_Body(x, y, width, height, AskLevel(), Texts(LevelNames()), grid);
 }
 
 void TitleStatus_Body::PushReturn()
@@ -292,12 +297,13 @@ void TitleStatus_Body::StartObserveBattle(const unsigned& name1, const unsigned&
 
 void TitleStatus_Body::SetCharacterName(const unsigned& n)
 {
-  typedef const std::string& (*Name)();
-  static const Name names[] = {&ImoutoChan, &OniiChan, &TsubaroSan, &MikeraSan};
-  // "誰でも" is drawn here, at the moment the choice is stored, so each name
-  // answered with it gets a draw of its own.
-  const unsigned int answer = n == 4 ? static_cast<unsigned int>(Random(3)) : n;
-  m_handle->m_strings.push_back(answer < 4 ? names[answer]() : std::string());
+  const VLArray<NameText>& names = OpponentNames();
+  // "誰でも", the answer after the four names, is drawn here, at the moment
+  // the choice is stored, so each name answered with it gets a draw of its
+  // own.
+  const unsigned int answer =
+      n == names.m_size ? static_cast<unsigned int>(Random(names.m_size - 1)) : n;
+  m_handle->m_strings.push_back(answer < names.m_size ? names[answer]() : std::string());
 }
 
 Grid TitleStatus_Body::ModeBoxPositionTable()
