@@ -20,11 +20,6 @@ const int& LoadTitleImages_Body()
   return ToImageHandle("image/タイトルロゴ.png");
 }
 
-bool CheckPushed(const unsigned int& key)
-{
-  return SingletonType<KeyBoard>::GetUniqueObject().GetPushTime(key) == 1;
-}
-
 }  // namespace
 
 TitleStatus_Body::TitleStatus_Body(ModeHandle* const& handle)
@@ -42,7 +37,7 @@ TitleStatus_Body::TitleStatus_Body(ModeHandle* const& handle)
 void TitleStatus_Body::Update()
 {
   UpdateLogo();
-  if (CheckPushed(DxLib::KEY_INPUT_RETURN)) {
+  if (IsKeyboardKeyPressed(DxLib::KEY_INPUT_RETURN)) {
     PushReturn();
   }
   if (!m_menu_open) {
@@ -53,8 +48,8 @@ void TitleStatus_Body::Update()
   // would bring back a cursor icon that never fades out, and the title
   // would wait for it for ever on a dark screen.
   if (!m_menu_transition.m_closing
-      && (CheckPushed(DxLib::KEY_INPUT_DELETE) || CheckPushed(DxLib::KEY_INPUT_ESCAPE)
-          || CheckPushed(DxLib::KEY_INPUT_BACK))) {
+      && (IsKeyboardKeyPressed(DxLib::KEY_INPUT_DELETE) || IsKeyboardKeyPressed(DxLib::KEY_INPUT_ESCAPE)
+          || IsKeyboardKeyPressed(DxLib::KEY_INPUT_BACK))) {
     PushDelete();
   }
   UpdateTextBox();
