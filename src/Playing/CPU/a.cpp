@@ -61,8 +61,7 @@ const unsigned int& CPUOfTarvelle::GetPushTime(const unsigned int& key) const
 
 const VLArray<unsigned int>& CPUOfTarvelle::KeyTable()
 {
-  // DOWN, LEFT, RIGHT, RETURN, LSHIFT and H in the kit's key codes.
-  static const VLArray<unsigned int> keys(208u, 203u, 205u, 28u, 42u, 35u);
+  static const VLArray<unsigned int> keys(kDown, kLeft, kRight, kReturn, kLShift, kH);
   return keys;
 }
 
