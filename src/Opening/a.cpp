@@ -16,7 +16,7 @@ void OpeningMode(ModeHandle& handle)
   const unsigned int colour = *white();
   DxLib::DrawString(400, 400, "オープニング画面を実装する予定です。", colour, 0);
   DxLib::DrawString(400, 500, "Enter/Returnキーを押して下さい。", colour, 0);
-  if (SingletonType<KeyBoard>::GetUniqueObject().GetPushTime(DxLib::KEY_INPUT_RETURN) == 1) {
+  if (IsKeyboardKeyPressed(DxLib::KEY_INPUT_RETURN)) {
     Memorise(handle, "title", "Opening/a.cpp", 27, "void OpeningMode(ModeHandle&)");
   }
 }

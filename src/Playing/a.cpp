@@ -3,6 +3,8 @@
 // program.
 #include "Playing/a.hpp"
 
+#include <initializer_list>
+
 #include "Playing/CPU/a.hpp"
 #include "Playing/GameStatus/a.hpp"
 #include "Utility/VLArray/a_Body.hpp"
@@ -19,22 +21,29 @@ VLArray<SetOfPlaying>& BuiltSets()
   return sets;
 }
 
-const SetOfPlaying& Register(const SetOfPlaying& set)
+// Lists a set once its fields are built from its description: each field
+// takes its place in the description.
+const SetOfPlaying& Register(SetOfPlaying set, std::initializer_list<Field*> fields)
 {
+  unsigned int i = 0;
+  for (Field* const field : fields) {
+    set.m_fields[i++].m_status = field;
+  }
   VLArray<SetOfPlaying>& sets = BuiltSets();
   sets.push_back(set);
   return sets[sets.m_size - 1];
 }
 
-FieldOfPlaying KeyboardField(Field& status, int& point, const bool single, const bool first)
+// The descriptions of a field, before the field is built from them.
+FieldOfPlaying KeyboardField(int& point, const bool single, const bool first)
 {
-  return FieldOfPlaying{&status, &point, nullptr, 0, single, first};
+  return FieldOfPlaying{nullptr, &point, nullptr, 0, single, first};
 }
 
-FieldOfPlaying ComputerField(Field& status, int& point, CPUOfTarvelle& cpu, const unsigned int entry,
+FieldOfPlaying ComputerField(int& point, CPUOfTarvelle& cpu, const unsigned int entry,
                              const bool single, const bool first)
 {
-  return FieldOfPlaying{&status, &point, &cpu, entry, single, first};
+  return FieldOfPlaying{nullptr, &point, &cpu, entry, single, first};
 }
 
 // The level of the opponent at this place of the hand-over lists.
@@ -44,10 +53,20 @@ unsigned int LevelOf(const ModeHandle& handle, const unsigned int entry)
 }
 
 // An opponent as the lists of this frame name it, for a field of the game's
-// size.
+// size: the first build of an opponent and every restart of it.
 CPUOfTarvelle NewOpponent(const ModeHandle& handle, const unsigned int entry)
 {
   return CPUOfTarvelle(Field::m_X, Field::m_Y, handle.m_strings[1 + entry], LevelOf(handle, entry));
+}
+
+// A field as its description says: the first build of a field and every
+// restart of it.
+Field NewField(ModeHandle& handle, const FieldOfPlaying& field)
+{
+  if (field.m_cpu == nullptr) {
+    return Field(handle, *field.m_point, field.m_single, field.m_first);
+  }
+  return Field(handle, *field.m_cpu, *field.m_point, field.m_single, field.m_first);
 }
 
 // Rebuilds a field that asks to restart, in place. A computer field's
@@ -60,12 +79,10 @@ void Restart(ModeHandle& handle, const FieldOfPlaying& field)
   if (!field.m_status->m_transition.m_not_started) {
     return;
   }
-  if (field.m_cpu == nullptr) {
-    *field.m_status = Field(handle, *field.m_point, field.m_single, field.m_first);
-    return;
+  if (field.m_cpu != nullptr) {
+    *field.m_cpu = NewOpponent(handle, field.m_entry);
   }
-  *field.m_cpu = NewOpponent(handle, field.m_entry);
-  *field.m_status = Field(handle, *field.m_cpu, *field.m_point, field.m_single, field.m_first);
+  *field.m_status = NewField(handle, field);
 }
 
 // The frame of a game mode:
@@ -109,57 +126,59 @@ void RunFrame(const SetOfPlaying& set)
 void PlayingMode(ModeHandle& handle)
 {
   // Each set is built on the first frame of its game mode, object by object
-  // in the order written, from the lists of that frame. The point counters
-  // are plain ints, 0 from the start of the program, so declaring them first
-  // builds nothing.
+  // in the order written, from the lists of that frame. Its opponents and
+  // fields are built by the helpers a restart uses, its fields from the
+  // description a restart reads, so a restart rebuilds what the first frame
+  // built. The point counters are plain ints, 0 from the start of the
+  // program, so declaring them first builds nothing.
   const std::string& word = handle.m_strings[0];
   const SetOfPlaying* set = nullptr;
   if (word == "SolitaireSingle") {
     static int point;
-    static Field status(handle, point, true, true);
-    static const SetOfPlaying& built =
-        Register(SetOfPlaying{"SolitaireSingle", {KeyboardField(status, point, true, true), {}}, 1, false});
+    static const SetOfPlaying described{word, {KeyboardField(point, true, true), {}}, 1, false};
+    static Field status = NewField(handle, described.m_fields[0]);
+    static const SetOfPlaying& built = Register(described, {&status});
     set = &built;
   } else if (word == "SolitaireDouble") {
     static int point1, point2;
-    static Field status1(handle, point1, false, true);
-    static Field status2(handle, point2, false, false);
-    static const SetOfPlaying& built = Register(SetOfPlaying{
-        "SolitaireDouble",
-        {KeyboardField(status1, point1, false, true), KeyboardField(status2, point2, false, false)},
-        2,
-        false});
+    static const SetOfPlaying described{
+        word, {KeyboardField(point1, false, true), KeyboardField(point2, false, false)}, 2, false};
+    static Field status1 = NewField(handle, described.m_fields[0]);
+    static Field status2 = NewField(handle, described.m_fields[1]);
+    static const SetOfPlaying& built = Register(described, {&status1, &status2});
     set = &built;
   } else if (word == "Battle") {
     static int point1, point2;
-    static CPUOfTarvelle CPU(Field::m_X, Field::m_Y, handle.m_strings[1], LevelOf(handle, 0));
-    static Field status1(handle, point1, false, true);
-    static Field status2(handle, CPU, point2, false, false);
-    static const SetOfPlaying& built = Register(SetOfPlaying{
-        "Battle",
-        {KeyboardField(status1, point1, false, true), ComputerField(status2, point2, CPU, 0, false, false)},
+    static CPUOfTarvelle CPU = NewOpponent(handle, 0);
+    static const SetOfPlaying described{
+        word,
+        {KeyboardField(point1, false, true), ComputerField(point2, CPU, 0, false, false)},
         2,
-        true});
+        true};
+    static Field status1 = NewField(handle, described.m_fields[0]);
+    static Field status2 = NewField(handle, described.m_fields[1]);
+    static const SetOfPlaying& built = Register(described, {&status1, &status2});
     set = &built;
   } else if (word == "ObserveSolitaire") {
     static int point;
-    static CPUOfTarvelle CPU(Field::m_X, Field::m_Y, handle.m_strings[1], LevelOf(handle, 0));
-    static Field status(handle, CPU, point, true, true);
-    static const SetOfPlaying& built = Register(
-        SetOfPlaying{"ObserveSolitaire", {ComputerField(status, point, CPU, 0, true, true), {}}, 1, false});
+    static CPUOfTarvelle CPU = NewOpponent(handle, 0);
+    static const SetOfPlaying described{
+        word, {ComputerField(point, CPU, 0, true, true), {}}, 1, false};
+    static Field status = NewField(handle, described.m_fields[0]);
+    static const SetOfPlaying& built = Register(described, {&status});
     set = &built;
   } else if (word == "ObserveBattle") {
     static int point1, point2;
-    static CPUOfTarvelle CPU1(Field::m_X, Field::m_Y, handle.m_strings[1], LevelOf(handle, 0));
-    static CPUOfTarvelle CPU2(Field::m_X, Field::m_Y, handle.m_strings[2], LevelOf(handle, 1));
-    static Field status1(handle, CPU1, point1, false, true);
-    static Field status2(handle, CPU2, point2, false, false);
-    static const SetOfPlaying& built = Register(SetOfPlaying{
-        "ObserveBattle",
-        {ComputerField(status1, point1, CPU1, 0, false, true),
-         ComputerField(status2, point2, CPU2, 1, false, false)},
+    static CPUOfTarvelle CPU1 = NewOpponent(handle, 0);
+    static CPUOfTarvelle CPU2 = NewOpponent(handle, 1);
+    static const SetOfPlaying described{
+        word,
+        {ComputerField(point1, CPU1, 0, false, true), ComputerField(point2, CPU2, 1, false, false)},
         2,
-        true});
+        true};
+    static Field status1 = NewField(handle, described.m_fields[0]);
+    static Field status2 = NewField(handle, described.m_fields[1]);
+    static const SetOfPlaying& built = Register(described, {&status1, &status2});
     set = &built;
   } else {
     Memorise(handle, "Unknown info", "Playing/a.cpp", 182, "void PlayingMode(ModeHandle&)");

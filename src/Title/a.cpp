@@ -12,29 +12,24 @@ namespace {
 
 // The cursors' images are asked for before the logo's and the picture's,
 // so the four are loaded in the order small cursor, big cursor, logo,
-// picture; this returns the logo's handle.
-const int& LoadTitleImages_Body()
+// picture; this loads the cursors' and returns the logo's handle.
+const int& LoadLogoAfterCursors()
 {
   ToImageHandle("image/プロペット・カーソル.png");
   ToImageHandle("image/プロペット・カーソル大.png");
   return ToImageHandle("image/タイトルロゴ.png");
 }
 
-bool CheckPushed(const unsigned int& key)
-{
-  return SingletonType<KeyBoard>::GetUniqueObject().GetPushTime(key) == 1;
-}
-
 }  // namespace
 
 TitleStatus_Body::TitleStatus_Body(ModeHandle* const& handle)
-    : m_menu_transition(20), m_handle(handle), m_logo(500, 150, 250, 100, LoadTitleImages_Body()),
+    : m_menu_transition(20), m_handle(handle), m_logo(500, 150, 250, 100, LoadLogoAfterCursors()),
       m_picture(ToImageHandle("image/プロペット・グランデ.png")), m_menu_open(false), m_boxes(),
       m_cursor_image{ToImageHandle("image/プロペット・カーソル大.png"),
                      ToImageHandle("image/プロペット・カーソル.png")},
       // The first cursor is built horizontal and the one Initialise builds
       // is not; on the mode box's single column the arrows act alike.
-      m_cursor(ModeBoxPositionTable(), 20, m_cursor_image[0], true, false),
+      m_cursor(ModeBoxCursor(true)),
       m_big_font("title big font", 50, 3, 2), m_small_font("title small font", 30, 3, 2)
 {
 }
@@ -42,7 +37,7 @@ TitleStatus_Body::TitleStatus_Body(ModeHandle* const& handle)
 void TitleStatus_Body::Update()
 {
   UpdateLogo();
-  if (CheckPushed(DxLib::KEY_INPUT_RETURN)) {
+  if (IsKeyboardKeyPressed(DxLib::KEY_INPUT_RETURN)) {
     PushReturn();
   }
   if (!m_menu_open) {
@@ -53,8 +48,8 @@ void TitleStatus_Body::Update()
   // would bring back a cursor icon that never fades out, and the title
   // would wait for it for ever on a dark screen.
   if (!m_menu_transition.m_closing
-      && (CheckPushed(DxLib::KEY_INPUT_DELETE) || CheckPushed(DxLib::KEY_INPUT_ESCAPE)
-          || CheckPushed(DxLib::KEY_INPUT_BACK))) {
+      && (IsKeyboardKeyPressed(DxLib::KEY_INPUT_DELETE) || IsKeyboardKeyPressed(DxLib::KEY_INPUT_ESCAPE)
+          || IsKeyboardKeyPressed(DxLib::KEY_INPUT_BACK))) {
     PushDelete();
   }
   UpdateTextBox();
@@ -155,7 +150,7 @@ void TitleStatus_Body::Initialise()
   m_menu_transition = Transition(m_menu_transition.m_max);
   m_menu_open = false;
   m_boxes = VLArray<Fade<FixedHeightTextBox>>();
-  m_cursor = Cursor(ModeBoxPositionTable(), 20, m_cursor_image[0], false, false);
+  m_cursor = ModeBoxCursor(false);
 }
 
 void UpdateTitle(ModeHandle& handle, TitleStatus& TS)

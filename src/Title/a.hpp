@@ -37,13 +37,21 @@ class TitleStatus_Body {
 public:
   typedef Cursor::Grid Grid;
 
-  // Every question box.
+  // Every box of the menu, the mode box too.
   static constexpr int g_up_margin = 20;
   static constexpr int g_frame_size = 20;
   static constexpr int g_left_margin = 20;
   static constexpr int g_vspace = 80;
   // The icon of a cursor level opened on a question box fades in this fast.
   static constexpr int g_cursor_fade_span = 5;
+
+  // The mode box: left, top, width, height, and the fade of its cursor's
+  // big icon.
+  static constexpr int g_ModeBox_x = 250;
+  static constexpr int g_ModeBox_y = 100;
+  static constexpr int g_ModeBox_width = 500;
+  static constexpr int g_ModeBox_height = 380;
+  static constexpr int g_ModeBox_cursor_fade_span = 20;
 
   // Question box geometry: left, top, width, height.
   static constexpr int g_SolitaireBox_x = 500;
@@ -156,8 +164,14 @@ public:
   static Grid EndGamePositionTable();
 
 private:
-  unsigned int Depth_Body() const;
-  unsigned int Answer_Body(const unsigned int& i) const;
+  // The number of open levels, the mode box's included.
+  unsigned int MenuDepth() const;
+  // The answer given on level i + 1 (answer 0 in the mode box).
+  unsigned int ChosenAnswer(const unsigned int& i) const;
+  // The cursor's level on the mode box, the menu's first.
+  Cursor ModeBoxCursor(const bool& horizontal) const;
+  // Stores a game of one opponent, by its mode word, and closes the menu.
+  void StartOneOpponent_Body(const char* word, const unsigned& name, const unsigned& level);
   // Opens a question box: the question and its answers, centred one per
   // line, and a new cursor level on the grid beside them.
   void OpenQuestionBox_Body(const int& x, const int& y, const int& width, const int& height,

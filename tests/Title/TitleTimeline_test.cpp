@@ -8,9 +8,12 @@
 
 #include "Playing/GameStatus/a.hpp"
 #include "Title/TitleDriver.hpp"
+#include "support/OwnProcess.hpp"
 
 namespace title_test {
 namespace {
+
+using test_support::InOwnProcess;
 
 // The whole screen fades in over 10 frames and reads no key meanwhile:
 // Return going down on any of them is lost, and on the 11th it opens the
@@ -45,6 +48,51 @@ TEST_F(TitleTest, TheLogoStandsStillWhileTheScreenFadesAndRepeatsEveryNinetyFram
   Frame({kReturn});
   Frames(19);
   Rest(1, 0);
+}
+
+// The logo's rectangle on frames of its first cycle, worked out from its
+// motion. It takes its first step on the first frame after the fade-in, so
+// on the title's frame 10 + j it has taken j steps. Its centre is then
+// (500 + 1.0 sin(0.05 j pi), 150 + 1.2 sin(0.06 j pi)) and its half sizes
+// 250 + a_w sin(p_w pi) and 100 + a_h sin(p_h pi). Each half size's phase p
+// goes through two pulses: it rises by 1/7.5 a step for steps 1 to 3, falls
+// by 1/22.5 (a third as fast) for steps 4 to 14, and the second pulse is
+// armed at step 15 with the amplitude a multiplied by R. Across (a_w from 18,
+// R 0.83) p rises for steps 15 to 18, falls for 19 to 26, rises by 1/6.225
+// for 27 and 28 with a_w at 18 x 0.83 x 0.83, and then stands; down (a_h from
+// 30, R 0.5) it rises for steps 15 and 16, falls for 17 to 21, rises by
+// 1/3.75 for 22 and 23 with a_h at 7.5, and then stands.
+TEST_F(TitleTest, TheLogoWobblesAndPulsesByItsAmplitudesAndPulses)
+{
+  InOwnProcess("the first cycle", [] {
+    struct Expected {
+      int frame;
+      double x, y, w, h;
+    };
+    const Expected expected[] = {
+        {10, 500, 150, 250, 100},                      // still
+        {11, 500.1564, 150.2249, 257.3213, 112.2021},  // p_w = p_h = 1/7.5
+        {13, 500.4540, 150.6430, 267.1190, 128.5317},  // p_w = p_h = 0.4, the top of the swell
+        {18, 500.9511, 151.1976, 259.5385, 115.8976},  // p_w = p_h = 0.4 - 5/22.5
+        {28, 500.3090, 149.7016, 264.7130, 104.1346},  // p_w = 4/9 at a_w 14.94; p_h = 0.8/9 at 15
+        {33, 499.5460, 148.8843, 259.6032, 107.4954},  // p_w = 2/9 at 14.94; p_h = 4.4/9 at 7.5
+        {50, 500.0000, 151.1413, 261.9097, 107.4954},  // p_w = 0.41017 at 12.4002; p_h as at 33
+    };
+    int frame = 0;
+    for (const Expected& e : expected) {
+      Shown shown;
+      while (frame < e.frame) {
+        shown = Read(Frame());
+        ++frame;
+      }
+      SCOPED_TRACE(frame);
+      ASSERT_EQ(shown.logoCorners.size(), 4u);
+      EXPECT_NEAR(shown.logoCorners[0], e.x - e.w, 1e-3);
+      EXPECT_NEAR(shown.logoCorners[1], e.y - e.h, 1e-3);
+      EXPECT_NEAR(shown.logoCorners[2], e.x + e.w, 1e-3);
+      EXPECT_NEAR(shown.logoCorners[3], e.y + e.h, 1e-3);
+    }
+  });
 }
 
 // The menu takes answers once its transition is full, 20 frames after the

@@ -61,8 +61,7 @@ const unsigned int& CPUOfTarvelle::GetPushTime(const unsigned int& key) const
 
 const VLArray<unsigned int>& CPUOfTarvelle::KeyTable()
 {
-  // DOWN, LEFT, RIGHT, RETURN, LSHIFT and H in the kit's key codes.
-  static const VLArray<unsigned int> keys(208u, 203u, 205u, 28u, 42u, 35u);
+  static const VLArray<unsigned int> keys(kDown, kLeft, kRight, kReturn, kLShift, kH);
   return keys;
 }
 
@@ -119,9 +118,8 @@ VLArray<VLArray<unsigned int>> CPUOfTarvelle::NormaliseWeight(const unsigned int
 
 std::string CPUOfTarvelle::NormaliseName()
 {
-  typedef const std::string& (*Name)();
-  static const Name names[] = {ImoutoChan, OniiChan, TsubaroSan, MikeraSan};
-  return names[Random(3)]();
+  const VLArray<NameText>& names = OpponentNames();
+  return names[static_cast<unsigned int>(Random(names.m_size - 1))]();
 }
 
 // --- What a computer field needs of its player -------------------------------------

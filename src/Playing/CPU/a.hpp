@@ -53,8 +53,17 @@ public:
   bool CheckHit(const unsigned int& key) const override;
   const unsigned int& GetPushTime(const unsigned int& key) const override;
 
-  // The six key codes the opponent presses (DOWN, LEFT, RIGHT, RETURN,
-  // LSHIFT, H), and their names in the same order.
+  // The six keys the opponent presses, in the kit's key codes.
+  enum Key : unsigned int {
+    kDown = 208,
+    kLeft = 203,
+    kRight = 205,
+    kReturn = 28,
+    kLShift = 42,
+    kH = 35,
+  };
+  // The six keys in the order DOWN, LEFT, RIGHT, RETURN, LSHIFT, H, and their
+  // names in the same order.
   static const VLArray<unsigned int>& KeyTable();
   static const VLArray<std::string>& KeyNameTable();
 
@@ -83,7 +92,7 @@ public:
   void Display(const GameStatusOfTarvelle& field) const;
 
 private:
-  void Hold(const unsigned int& index);
+  void Hold(const Key& key);
   // The keys while the search's result is not taken: the pair kept moving
   // near the left wall.
   void PushWaitingKey(const GameStatusOfTarvelle& field, const unsigned int& n);

@@ -6,11 +6,6 @@
 #include "Utility/VLArray/a_Body.hpp"
 
 TARVELLE_CONSTANT_TEXT(Nothing, "nothing")
-TARVELLE_CONSTANT_TEXT(NormalLevel, "ノーマル")
-TARVELLE_CONSTANT_TEXT(RegularLevel, "レギュラー")
-TARVELLE_CONSTANT_TEXT(SmoothLevel, "スムース")
-TARVELLE_CONSTANT_TEXT(NonSingularLevel, "ノンシンギュラー")
-TARVELLE_CONSTANT_TEXT(BaseFieldLevel, "ベースフィールド")
 
 #define TARVELLE_MODE_NAME(FUNCTION, TEXT) TARVELLE_CONSTANT_TEXT(GameStatusOfTarvelle::FUNCTION, TEXT)
 
@@ -56,9 +51,7 @@ const VLArray<const int>& GameStatusOfTarvelle::PlopetImageTableTemplate()
 
 const std::string& GameStatusOfTarvelle::Template_PlayerLevel(const unsigned int& level)
 {
-  static const VLArray<LevelName> names(&NormalLevel, &RegularLevel, &SmoothLevel,
-                                        &NonSingularLevel, &BaseFieldLevel);
-  return names[level]();
+  return LevelNames()[level]();
 }
 
 bool& GameStatusOfTarvelle::IsPause()

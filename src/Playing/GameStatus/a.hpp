@@ -9,6 +9,7 @@
 // it; a field is never copied or moved, since its pairs refer into it.
 #include <string>
 
+#include "Playing/CPU/Name/a.hpp"
 #include "Playing/GameStatus/Erasing/Rule/a.hpp"
 #include "Playing/GameStatus/Plopet/a.hpp"
 #include "Utility/Controller/a.hpp"
@@ -29,19 +30,10 @@ unsigned int to_PlayerLevel(const CPUOfTarvelle& cpu);
 // "nothing": the idle value of the request strings.
 const std::string& Nothing();
 
-// Names of the computer player's levels 0 to 4.
-const std::string& NormalLevel();
-const std::string& RegularLevel();
-const std::string& SmoothLevel();
-const std::string& NonSingularLevel();
-const std::string& BaseFieldLevel();
-
 class GameStatusOfTarvelle {
 public:
-  // The name of a mode, and of a computer player's level: a constant text
-  // behind a function.
+  // The name of a mode: a constant text behind a function.
   typedef const std::string& (*ModeName)();
-  typedef const std::string& (*LevelName)();
 
   static constexpr unsigned int m_X = kFieldColumns;   // columns (8)
   static constexpr unsigned int m_Y = kFieldBottomRow; // index of the bottom row (12)

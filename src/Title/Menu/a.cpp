@@ -11,7 +11,6 @@
 #include <string>
 
 #include "Playing/CPU/Name/a.hpp"
-#include "Playing/GameStatus/a.hpp"
 #include "Playing/GameStatus/ConstantText/a.hpp"
 #include "Title/a.hpp"
 #include "Utility/Display/Fade/a_Body.hpp"
@@ -42,10 +41,20 @@ Grid FiveAnswerColumn(const int& x)
   return Column(x, {175, 255, 335, 415, 495});
 }
 
+// The texts of a list of names, in its order.
+VLArray<std::string> Texts(const VLArray<NameText>& names)
+{
+  VLArray<std::string> texts;
+  for (const NameText& name : names) {
+    texts.push_back(name());
+  }
+  return texts;
+}
+
 // Starts a box's fade and fills it: its first line, then one line each,
 // centred.
-void Fill_Body(Fade<FixedHeightTextBox>& box, const std::string& first,
-               const VLArray<std::string>& lines)
+void StartCentredBox(Fade<FixedHeightTextBox>& box, const std::string& first,
+                     const VLArray<std::string>& lines)
 {
   box.m_not_started = false;
   box.m_t.m_text.m_t.m_alignment = "centre";
@@ -57,12 +66,18 @@ void Fill_Body(Fade<FixedHeightTextBox>& box, const std::string& first,
 
 }  // namespace
 
-unsigned int TitleStatus_Body::Depth_Body() const
+unsigned int TitleStatus_Body::MenuDepth() const
 {
   return m_cursor.m_grids.m_size;
 }
 
-unsigned int TitleStatus_Body::Answer_Body(const unsigned int& i) const
+Cursor TitleStatus_Body::ModeBoxCursor(const bool& horizontal) const
+{
+  return Cursor(ModeBoxPositionTable(), g_ModeBox_cursor_fade_span, m_cursor_image[0], horizontal,
+                false);
+}
+
+unsigned int TitleStatus_Body::ChosenAnswer(const unsigned int& i) const
 {
   return m_cursor.m_columns[i];
 }
@@ -75,7 +90,7 @@ void TitleStatus_Body::OpenQuestionBox_Body(const int& x, const int& y, const in
   Fade<FixedHeightTextBox> box(10, -1, "BlackBoard", x, y, width, height, g_frame_size,
                                g_up_margin, g_left_margin, g_vspace, m_small_font,
                                FixedHeightTextBox::nobuf());
-  Fill_Body(box, question, answers);
+  StartCentredBox(box, question, answers);
   m_boxes.push_back(box);
   m_cursor.push_back(grid, g_cursor_fade_span, m_cursor_image[1], false, false);
 }
@@ -84,19 +99,15 @@ void TitleStatus_Body::OpenNameBox_Body(const int& x, const int& y, const int& w
                                         const int& height, const std::string& question,
                                         const Grid& grid)
 {
-  OpenQuestionBox_Body(x, y, width, height, question,
-                       VLArray<std::string>(ImoutoChan(), OniiChan(), TsubaroSan(), MikeraSan(),
-                                            AnyOne()),
-                       grid);
+  VLArray<std::string> answers = Texts(OpponentNames());
+  answers.push_back(AnyOne());
+  OpenQuestionBox_Body(x, y, width, height, question, answers, grid);
 }
 
 void TitleStatus_Body::OpenLevelBox_Body(const int& x, const int& y, const int& width,
                                          const int& height, const Grid& grid)
 {
-  OpenQuestionBox_Body(x, y, width, height, AskLevel(),
-                       VLArray<std::string>(NormalLevel(), RegularLevel(), SmoothLevel(),
-                                            NonSingularLevel(), BaseFieldLevel()),
-                       grid);
+  OpenQuestionBox_Body(x, y, width, height, AskLevel(), Texts(LevelNames()), grid);
 }
 
 void TitleStatus_Body::PushReturn()
@@ -104,16 +115,17 @@ void TitleStatus_Body::PushReturn()
   if (!m_menu_open) {
     // The cursor's level on the mode box stands already.
     m_menu_open = true;
-    Fade<FixedHeightTextBox> box(10, -1, "BoardlessWhiteText", 250, 100, 500, 380, 20, 20, 20, 80,
-                                 m_big_font, FixedHeightTextBox::nobuf());
-    Fill_Body(box, "１人練習", VLArray<std::string>("CPU対戦", "CPU鑑賞", "終了"));
+    Fade<FixedHeightTextBox> box(10, -1, "BoardlessWhiteText", g_ModeBox_x, g_ModeBox_y,
+                                 g_ModeBox_width, g_ModeBox_height, g_frame_size, g_up_margin,
+                                 g_left_margin, g_vspace, m_big_font, FixedHeightTextBox::nobuf());
+    StartCentredBox(box, "１人練習", VLArray<std::string>("CPU対戦", "CPU鑑賞", "終了"));
     m_boxes.push_back(box);
     return;
   }
   if (m_menu_transition.m_count != m_menu_transition.m_max || m_menu_transition.m_closing) {
     return;
   }
-  switch (Answer_Body(0)) {
+  switch (ChosenAnswer(0)) {
   case 0:
     Solitaire();
     break;
@@ -127,7 +139,7 @@ void TitleStatus_Body::PushReturn()
     EndGame();
     break;
   default:
-    Memorise(*m_handle, "j = " + std::to_string(Answer_Body(0)), "Title/a.cpp", 327,
+    Memorise(*m_handle, "j = " + std::to_string(ChosenAnswer(0)), "Title/a.cpp", 327,
              "void TitleStatus_Body::PushReturn()");
     break;
   }
@@ -135,7 +147,7 @@ void TitleStatus_Body::PushReturn()
 
 void TitleStatus_Body::PushDelete()
 {
-  if (Depth_Body() <= 1) {
+  if (MenuDepth() <= 1) {
     return;
   }
   // The previous level's icon comes back at the answer given there, and the
@@ -148,18 +160,18 @@ void TitleStatus_Body::PushDelete()
 
 void TitleStatus_Body::Solitaire()
 {
-  if (Depth_Body() == 1) {
+  if (MenuDepth() == 1) {
     OpenQuestionBox_Body(g_SolitaireBox_x, g_SolitaireBox_y, g_SolitaireBox_width,
                          g_SolitaireBox_height, "フィールド数は？",
                          VLArray<std::string>("シングル", "ダブル"), SoritairePositionTable());
   } else {
-    StartSolitaire(Answer_Body(1));
+    StartSolitaire(ChosenAnswer(1));
   }
 }
 
 void TitleStatus_Body::Battle()
 {
-  switch (Depth_Body()) {
+  switch (MenuDepth()) {
   case 1:
     OpenNameBox_Body(g_BattleCharacterBox_x, g_BattleCharacterBox_y, g_BattleCharacterBox_width,
                      g_BattleCharacterBox_height, "誰と遊ぶ？", BattleCharacterPositionTable());
@@ -169,20 +181,20 @@ void TitleStatus_Body::Battle()
                       g_BattleLevelBox_height, BattleLevelPositionTable());
     break;
   default:
-    StartBattle(Answer_Body(1), Answer_Body(2));
+    StartBattle(ChosenAnswer(1), ChosenAnswer(2));
     break;
   }
 }
 
 void TitleStatus_Body::Observe()
 {
-  if (Depth_Body() == 1) {
+  if (MenuDepth() == 1) {
     OpenQuestionBox_Body(g_ObserveNumberBox_x, g_ObserveNumberBox_y, g_ObserveNumberBox_width,
                          g_ObserveNumberBox_height, "モードは？",
                          VLArray<std::string>("シングル", "対戦"), ObserveNumberPositionTable());
     return;
   }
-  switch (Answer_Body(1)) {
+  switch (ChosenAnswer(1)) {
   case 0:
     ObserveSolitaire();
     break;
@@ -190,7 +202,7 @@ void TitleStatus_Body::Observe()
     ObserveBattle();
     break;
   default:
-    Memorise(*m_handle, "j = " + std::to_string(Answer_Body(1)), "Title/a.cpp", 522,
+    Memorise(*m_handle, "j = " + std::to_string(ChosenAnswer(1)), "Title/a.cpp", 522,
              "void TitleStatus_Body::Observe()");
     break;
   }
@@ -198,7 +210,7 @@ void TitleStatus_Body::Observe()
 
 void TitleStatus_Body::ObserveSolitaire()
 {
-  switch (Depth_Body()) {
+  switch (MenuDepth()) {
   case 2:
     OpenNameBox_Body(g_ObserveSolitaireCharacterBox_x, g_ObserveSolitaireCharacterBox_y,
                      g_ObserveSolitaireCharacterBox_width, g_ObserveSolitaireCharacterBox_height,
@@ -210,14 +222,14 @@ void TitleStatus_Body::ObserveSolitaire()
                       ObserveSolitaireLevelPositionTable());
     break;
   default:
-    StartObserveSolitaire(Answer_Body(2), Answer_Body(3));
+    StartObserveSolitaire(ChosenAnswer(2), ChosenAnswer(3));
     break;
   }
 }
 
 void TitleStatus_Body::ObserveBattle()
 {
-  switch (Depth_Body()) {
+  switch (MenuDepth()) {
   case 2:
     OpenNameBox_Body(g_ObserveBattleCharacterBox_x_1, g_ObserveBattleCharacterBox_y,
                      g_ObserveBattleCharacterBox_width, g_ObserveBattleCharacterBox_height,
@@ -239,18 +251,18 @@ void TitleStatus_Body::ObserveBattle()
                       ObserveBattleLevelPositionTable_2());
     break;
   default:
-    StartObserveBattle(Answer_Body(2), Answer_Body(3), Answer_Body(4), Answer_Body(5));
+    StartObserveBattle(ChosenAnswer(2), ChosenAnswer(3), ChosenAnswer(4), ChosenAnswer(5));
     break;
   }
 }
 
 void TitleStatus_Body::EndGame()
 {
-  if (Depth_Body() == 1) {
+  if (MenuDepth() == 1) {
     OpenQuestionBox_Body(g_EndGameBox_x, g_EndGameBox_y, g_EndGameBox_width, g_EndGameBox_height,
                          "終了しますか？", VLArray<std::string>("たるべ！", "たるべ…"),
                          EndGamePositionTable());
-  } else if (Answer_Body(1) == 0) {
+  } else if (ChosenAnswer(1) == 0) {
     // The main loop ends at its next pass, without fading out.
     Memorise(*m_handle, "finished", "Title/a.cpp", 563, "void TitleStatus_Body::EndGame()");
   } else {
@@ -266,15 +278,18 @@ void TitleStatus_Body::StartSolitaire(const unsigned& fields)
 
 void TitleStatus_Body::StartBattle(const unsigned& name, const unsigned& level)
 {
-  m_handle->m_strings.push_back("Battle");
-  SetCharacterName(name);
-  m_handle->m_ints.push_back(static_cast<int>(level));
-  End();
+  StartOneOpponent_Body("Battle", name, level);
 }
 
 void TitleStatus_Body::StartObserveSolitaire(const unsigned& name, const unsigned& level)
 {
-  m_handle->m_strings.push_back("ObserveSolitaire");
+  StartOneOpponent_Body("ObserveSolitaire", name, level);
+}
+
+void TitleStatus_Body::StartOneOpponent_Body(const char* word, const unsigned& name,
+                                             const unsigned& level)
+{
+  m_handle->m_strings.push_back(word);
   SetCharacterName(name);
   m_handle->m_ints.push_back(static_cast<int>(level));
   End();
@@ -292,12 +307,13 @@ void TitleStatus_Body::StartObserveBattle(const unsigned& name1, const unsigned&
 
 void TitleStatus_Body::SetCharacterName(const unsigned& n)
 {
-  typedef const std::string& (*Name)();
-  static const Name names[] = {&ImoutoChan, &OniiChan, &TsubaroSan, &MikeraSan};
-  // "誰でも" is drawn here, at the moment the choice is stored, so each name
-  // answered with it gets a draw of its own.
-  const unsigned int answer = n == 4 ? static_cast<unsigned int>(Random(3)) : n;
-  m_handle->m_strings.push_back(answer < 4 ? names[answer]() : std::string());
+  const VLArray<NameText>& names = OpponentNames();
+  // "誰でも", the answer after the four names, is drawn here, at the moment
+  // the choice is stored, so each name answered with it gets a draw of its
+  // own.
+  const unsigned int answer =
+      n == names.m_size ? static_cast<unsigned int>(Random(names.m_size - 1)) : n;
+  m_handle->m_strings.push_back(answer < names.m_size ? names[answer]() : std::string());
 }
 
 Grid TitleStatus_Body::ModeBoxPositionTable()

@@ -1,1 +1,6 @@
 #include "Utility/Controller/a.hpp"
+
+bool IsPressed(const StateOfKey& keys, const unsigned int& key)
+{
+  return keys.GetPushTime(key) == 1;
+}

@@ -23,3 +23,7 @@ protected:
   StateOfKey& operator=(const StateOfKey&) = default;
   ~StateOfKey() = default;
 };
+
+// Whether the key went down on this frame: its push time is 1. Keys that act
+// once per press are all read through this.
+bool IsPressed(const StateOfKey& keys, const unsigned int& key);

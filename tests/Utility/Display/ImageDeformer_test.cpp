@@ -181,4 +181,22 @@ TEST_F(ImageDeformerDisplayTest, DrawsTheWobbledRectangleBilinearly)
   EXPECT_EQ(calls.back().args, (std::vector<double>{0, 128}));
 }
 
+// The deformer keeps its own copy of the handle: one given as a temporary,
+// gone by the time of drawing, still draws that image.
+TEST_F(ImageDeformerDisplayTest, DrawsTheHandleItWasGivenEvenFromATemporary)
+{
+  const int image = ToImageHandle("image/タイトルロゴ.png");
+  const ImageDeformer d(500, 150, 250, 100, image + 0);
+  Record();
+  d.Display(0, 255);
+  bool drawn = false;
+  for (const DxLib::Test::DrawCall& call : Calls()) {
+    if (call.function == "DrawExtendGraphF") {
+      drawn = true;
+      EXPECT_EQ(call.args[4], image);
+    }
+  }
+  EXPECT_TRUE(drawn);
+}
+
 }  // namespace

@@ -9,16 +9,9 @@
 #include "Playing/GameStatus/a.hpp"
 #include "Utility/VLArray/a_Body.hpp"
 
-namespace {
-
-// Positions in the key table.
-enum : unsigned int { kDown, kLeft, kRight, kReturn, kLShift, kH };
-
-}  // namespace
-
-void CPUOfTarvelle::Hold(const unsigned int& index)
+void CPUOfTarvelle::Hold(const Key& key)
 {
-  m_key_state[KeyTable()[index]] = true;
+  m_key_state[key] = true;
 }
 
 void CPUOfTarvelle::PushKey(const GameStatusOfTarvelle& field)

@@ -22,7 +22,7 @@ using Request::NotFallable;
 bool AnyPressed(const StateOfKey& keys, const std::initializer_list<int> codes)
 {
   for (const int code : codes) {
-    if (keys.GetPushTime(static_cast<unsigned int>(code)) == 1) {
+    if (IsPressed(keys, static_cast<unsigned int>(code))) {
       return true;
     }
   }

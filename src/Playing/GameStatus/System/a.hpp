@@ -1,7 +1,8 @@
 #pragma once
 // What the frame cycle, the end of a game and the drawing of a field share:
-// where the field's mode stands in the list of modes, and the keyboard keys
-// that the frame reads whoever plays the field.
+// where the field's mode stands in the list of modes, and the keyboard's
+// press test: the pause, give-up, result and leave keys come from the
+// keyboard whoever plays the field.
 #include <string>
 
 #include "Playing/GameStatus/a.hpp"
@@ -20,11 +21,4 @@ inline unsigned int to_ModeIndex(const std::string& mode)
     ++index;
   }
   return index;
-}
-
-// Whether the key went down on this frame on the keyboard. The pause, give-up,
-// result and leave keys come from the keyboard whoever plays the field.
-inline bool IsKeyboardKeyPressed(const unsigned int& key)
-{
-  return SingletonType<KeyBoard>::GetUniqueObject().GetPushTime(key) == 1;
 }

@@ -44,3 +44,8 @@ const unsigned int& KeyBoard::GetPushTime(const unsigned int& key) const
   }
   return m_push_time[key];
 }
+
+bool IsKeyboardKeyPressed(const unsigned int& key)
+{
+  return IsPressed(SingletonType<KeyBoard>::GetUniqueObject(), key);
+}

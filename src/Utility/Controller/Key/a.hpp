@@ -23,3 +23,6 @@ private:
   // Reads all 256 states; a failed read (no kit) counts as every key up.
   void ReadState_Body();
 };
+
+// Whether the key went down on this frame on the keyboard.
+bool IsKeyboardKeyPressed(const unsigned int& key);

@@ -10,7 +10,7 @@ constexpr float kPi = 3.1415925f;
 
 // The offset of a value on its sine curve; a phase of exactly 0 adds nothing,
 // however large the amplitude.
-float Offset_Body(const float& amp, const float& phase)
+float SineOffset(const float& amp, const float& phase)
 {
   return phase != 0.0f ? amp * sinf(phase * kPi) : 0.0f;
 }
@@ -55,7 +55,7 @@ void ImageDeformer_Body::Update()
 
 ImageDeformer::ImageDeformer(const int& x, const int& y, const int& w_half, const int& h_half,
                              const int& image)
-    : ImageDeformer_Body(x, y, w_half, h_half), m_p_image(&image)
+    : ImageDeformer_Body(x, y, w_half, h_half), m_p_image(image)
 {
 }
 
@@ -66,16 +66,16 @@ void ImageDeformer::Display(const int& blend_mode, const int& blend_param) const
   float w = static_cast<float>(m_w_half);
   float h = static_cast<float>(m_h_half);
   if (!m_initial) {
-    x += Offset_Body(m_amp_x, m_phase_x);
-    y += Offset_Body(m_amp_y, m_phase_y);
-    w += Offset_Body(m_amp_w_half, m_phase_w_half);
-    h += Offset_Body(m_amp_h_half, m_phase_h_half);
+    x += SineOffset(m_amp_x, m_phase_x);
+    y += SineOffset(m_amp_y, m_phase_y);
+    w += SineOffset(m_amp_w_half, m_phase_w_half);
+    h += SineOffset(m_amp_h_half, m_phase_h_half);
   }
   if (blend_mode != 0) {
     DxLib::SetDrawBlendMode(blend_mode, blend_param);
   }
   DxLib::SetDrawMode(DxLib::DX_DRAWMODE_BILINEAR);
-  DxLib::DrawExtendGraphF(x - w, y - h, x + w, y + h, *m_p_image, TRUE);
+  DxLib::DrawExtendGraphF(x - w, y - h, x + w, y + h, m_p_image, TRUE);
   DxLib::SetDrawMode(DxLib::DX_DRAWMODE_NEAREST);
   if (blend_mode != 0) {
     DxLib::SetDrawBlendMode(0, blend_param);

@@ -3,9 +3,15 @@
 // each of which can wobble along a sine curve with its own amplitude, phase
 // and phase velocity. A phase of 1 is half a sine period.
 //
-// Everything is single precision: the offsets are amp × sinf(phase × 3.1415925f),
-// with the constant one unit in the last place below the float nearest to π,
-// so the logo moves exactly as it always has.
+// Single precision throughout, as the fields are floats: the phases are
+// float sums of their velocities, the offsets amp × sinf(phase × 3.1415925f)
+// (the constant one unit in the last place below the float nearest to π),
+// and the pulses' turns are found in float. Nothing seen hangs on it: in
+// double the title's logo would be drawn at most about 0.0001 pixel
+// elsewhere over its whole cycle, and its pulses would turn on the same
+// frames. No test would change either: the title's test compares the
+// logo's corners to a thousandth of a pixel, and the deformer's own uses
+// phases whose sine is exactly 1 or -1 in both precisions.
 
 class ImageDeformer_Body {
 public:
@@ -38,8 +44,10 @@ public:
 
 class ImageDeformer : public ImageDeformer_Body {
 public:
-  const int* m_p_image;  // the image handle, kept for the whole run by ToImageHandle
+  int m_p_image;  // the kit image handle, a copy of the one given
 
+  // Keeps a copy of the image handle, so that any handle will do, a
+  // temporary's too.
   ImageDeformer(const int& x, const int& y, const int& w_half, const int& h_half, const int& image);
 
   // Draws the image bilinearly over the wobbled rectangle, transparency on.

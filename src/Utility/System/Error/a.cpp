@@ -34,7 +34,7 @@ void ModeHandle::Alert(const int& x, const int& y)
 void ErrorMode(ModeHandle& mode)
 {
   mode.Alert(200, 200);
-  if (SingletonType<KeyBoard>::GetUniqueObject().GetPushTime(DxLib::KEY_INPUT_RETURN) == 1) {
+  if (IsKeyboardKeyPressed(DxLib::KEY_INPUT_RETURN)) {
     Memorise(mode, "finished", "../Utility/System/Error/a.cpp", 15, "void ErrorMode(ModeHandle&)");
   }
 }
