@@ -48,7 +48,8 @@ void TitleStatus_Body::Update()
   // would bring back a cursor icon that never fades out, and the title
   // would wait for it for ever on a dark screen.
   if (!m_menu_transition.m_closing
-      && (IsKeyboardKeyPressed(DxLib::KEY_INPUT_DELETE) || IsKeyboardKeyPressed(DxLib::KEY_INPUT_ESCAPE)
+      && (IsKeyboardKeyPressed(DxLib::KEY_INPUT_DELETE)
+          || IsKeyboardKeyPressed(DxLib::KEY_INPUT_ESCAPE)
           || IsKeyboardKeyPressed(DxLib::KEY_INPUT_BACK))) {
     PushDelete();
   }

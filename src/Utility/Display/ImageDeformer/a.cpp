@@ -55,7 +55,7 @@ void ImageDeformer_Body::Update()
 
 ImageDeformer::ImageDeformer(const int& x, const int& y, const int& w_half, const int& h_half,
                              const int& image)
-    : ImageDeformer_Body(x, y, w_half, h_half), m_p_image(image)
+    : ImageDeformer_Body(x, y, w_half, h_half), m_image(image)
 {
 }
 
@@ -75,7 +75,7 @@ void ImageDeformer::Display(const int& blend_mode, const int& blend_param) const
     DxLib::SetDrawBlendMode(blend_mode, blend_param);
   }
   DxLib::SetDrawMode(DxLib::DX_DRAWMODE_BILINEAR);
-  DxLib::DrawExtendGraphF(x - w, y - h, x + w, y + h, m_p_image, TRUE);
+  DxLib::DrawExtendGraphF(x - w, y - h, x + w, y + h, m_image, TRUE);
   DxLib::SetDrawMode(DxLib::DX_DRAWMODE_NEAREST);
   if (blend_mode != 0) {
     DxLib::SetDrawBlendMode(0, blend_param);

@@ -44,7 +44,7 @@ public:
 
 class ImageDeformer : public ImageDeformer_Body {
 public:
-  int m_p_image;  // the kit image handle, a copy of the one given
+  int m_image;  // the kit image handle, a copy of the one given
 
   // Keeps a copy of the image handle, so that any handle will do, a
   // temporary's too.
