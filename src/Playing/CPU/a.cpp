@@ -21,7 +21,6 @@ CPUOfTarvelle::CPUOfTarvelle(const unsigned int& X, const unsigned int& Y, const
 
 CPUOfTarvelle& CPUOfTarvelle::operator=(const CPUOfTarvelle& other)
 {
-  m_evaluation.Quit();
   for (unsigned int key = 0; key < 256; ++key) {
     m_key_state[key] = other.m_key_state[key];
     m_push_time[key] = other.m_push_time[key];
@@ -32,11 +31,6 @@ CPUOfTarvelle& CPUOfTarvelle::operator=(const CPUOfTarvelle& other)
   m_frame_count = other.m_frame_count;
   m_evaluation = other.m_evaluation;
   return *this;
-}
-
-CPUOfTarvelle::~CPUOfTarvelle()
-{
-  m_evaluation.Quit();
 }
 
 // --- The key source ------------------------------------------------------------------

@@ -25,7 +25,7 @@ public:
   std::string m_name;
   std::string m_preference;       // "right", "down", "centre", "right down" or ""
   // Position weights, Y + 1 rows of X columns, [row][column]: low where the
-  // opponent likes its pieces.
+  // opponent likes its pieces. Each search is started with a copy.
   VLArray<VLArray<unsigned int>> m_weights;
   // Frames of key choice since the search's last result was taken; not
   // reset per pair.
@@ -37,13 +37,14 @@ public:
   CPUOfTarvelle(const unsigned int& X, const unsigned int& Y, const std::string& name,
                 const unsigned int& level);
   CPUOfTarvelle(const CPUOfTarvelle&) = delete;
-  // The playing screen's restart: the running search is stopped and joined
-  // before anything is copied; then other's keys, names, weights, counter and
-  // search state are copied. other must have no search running (a freshly
-  // built opponent has none).
+  // The playing screen's restart: other's keys, names, weights, counter and
+  // search state are copied. A running search may go on meanwhile, since it
+  // reads its own copy of the weights, taken when it started; the search's
+  // assignment stops and joins it before replacing anything of its own.
+  // other must have no search running (a freshly built opponent has none).
   CPUOfTarvelle& operator=(const CPUOfTarvelle& other);
-  // The search is stopped and joined.
-  ~CPUOfTarvelle();
+  // The search's destructor stops and joins a running search.
+  ~CPUOfTarvelle() = default;
 
   // --- The key source --------------------------------------------------------------
   // Counts the six keys: push time + 1 while held, else 0.
