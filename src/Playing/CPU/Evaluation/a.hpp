@@ -311,6 +311,25 @@ private:
 
   [[noreturn]] static void ThrowRefresh();
 
+  // The four walks of the trees, each an iterator with its tree, in the
+  // trees' order: f is given the member pointers of each, so that it can
+  // reach the same walk of another search too.
+  template <typename F>
+  static void ForEachWalk(F&& f)
+  {
+    f(&EvaluationData::m_itr_xn, &EvaluationData::m_tree_xn);
+    f(&EvaluationData::m_itr_c, &EvaluationData::m_tree_c);
+    f(&EvaluationData::m_itr_chain, &EvaluationData::m_tree_chain);
+    f(&EvaluationData::m_itr_image, &EvaluationData::m_tree_image);
+  }
+  // f(iterator, tree) for each walk of this search: every step of the walk
+  // moves the four iterators alike.
+  template <typename F>
+  void ForEachIterator(F&& f)
+  {
+    ForEachWalk([this, &f](const auto itr, const auto tree) { f(this->*itr, this->*tree); });
+  }
+
   // Whether the current node has a child, and a right sibling; whether the
   // root has a child.
   bool HasChild() const;
@@ -344,8 +363,8 @@ private:
                        unsigned int& first, unsigned int& second, unsigned int& third);
   // One step of a pass's walk after its refresh check: the current leaf
   // expanded when bound >= nest, else valued and the walk on to the next.
-  void Step(const SnapshotOfGameStatus& field, const FlatWeightGrid& weights,
-            const unsigned int& bound);
+  void ExpandOrValueLeaf(const SnapshotOfGameStatus& field, const FlatWeightGrid& weights,
+                         const unsigned int& bound);
   // A fresh search's start: the root's candidates from the field's own
   // image, their landings, and the descent to the first.
   void StartFromTheField(const SnapshotOfGameStatus& field);

@@ -23,6 +23,9 @@ public:
   EntryOfVLTree& operator=(const EntryOfVLTree&) = delete;
 
   bool IsLeaf() const { return m_leftmost == this; }
+  // The right sibling; null for a last child and a root.
+  EntryOfVLTree* RightSibling() { return m_right == this ? nullptr : m_right; }
+  const EntryOfVLTree* RightSibling() const { return m_right == this ? nullptr : m_right; }
 
   // Each node is its own block, reused by the thread that frees it.
   static void* operator new(std::size_t)

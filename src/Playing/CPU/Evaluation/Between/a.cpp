@@ -34,8 +34,8 @@ void Follow(SequentialIteratorOfVLTree<T>& mine, const SequentialIteratorOfVLTre
     const EntryOfVLTree<T>* const parent = way[i - 1];
     int child = 1;
     const EntryOfVLTree<T>* c = parent->m_leftmost;
-    while (c != way[i] && c->m_right != c) {
-      c = c->m_right;
+    while (c != way[i] && c->RightSibling() != nullptr) {
+      c = c->RightSibling();
       ++child;
     }
     mine[child];
@@ -49,10 +49,7 @@ void Follow(SequentialIteratorOfVLTree<T>& mine, const SequentialIteratorOfVLTre
 
 void EvaluationData::EraseBelowRoots()
 {
-  EraseBelowRoot(m_tree_xn);
-  EraseBelowRoot(m_tree_c);
-  EraseBelowRoot(m_tree_chain);
-  EraseBelowRoot(m_tree_image);
+  ForEachIterator([](auto&, auto& tree) { EraseBelowRoot(tree); });
 }
 
 void EvaluationData::Initialise()
@@ -76,10 +73,7 @@ void EvaluationData::Reset()
   // The walk stands at the roots at the end of every pass; it is put there
   // in any case, so that no iterator is left on the node that goes.
   ShiftToRootStrategy();
-  m_tree_xn.pop_Root();
-  m_tree_c.pop_Root();
-  m_tree_chain.pop_Root();
-  m_tree_image.pop_Root();
+  ForEachIterator([](auto&, auto& tree) { tree.pop_Root(); });
   StepDownToLeaf();
   if (m_pass_limit >= step) {
     ++step;
@@ -141,10 +135,7 @@ EvaluationData& EvaluationData::operator=(const EvaluationData& other)
   m_value = other.m_value;
   if (this != &other) {
     EraseBelowRoots();
-    m_tree_xn.LeafToTree(other.m_tree_xn);
-    m_tree_c.LeafToTree(other.m_tree_c);
-    m_tree_chain.LeafToTree(other.m_tree_chain);
-    m_tree_image.LeafToTree(other.m_tree_image);
+    ForEachWalk([this, &other](auto, const auto tree) { (this->*tree).LeafToTree(other.*tree); });
   }
   m_erase_degree = other.m_erase_degree;
   nest = other.nest.load();
@@ -170,10 +161,7 @@ EvaluationData& EvaluationData::operator=(const EvaluationData& other)
   // that the depth and the lists of values copied above still fit the walk.
   Reroot();
   if (this != &other) {
-    Follow(m_itr_xn, other.m_itr_xn);
-    Follow(m_itr_c, other.m_itr_c);
-    Follow(m_itr_chain, other.m_itr_chain);
-    Follow(m_itr_image, other.m_itr_image);
+    ForEachWalk([this, &other](const auto itr, auto) { Follow(this->*itr, other.*itr); });
   }
   return *this;
 }

@@ -71,10 +71,7 @@ void EvaluationData::FindBest(const bool& not_behind, const VLArray<ValueOfStrat
 
 void EvaluationData::EraseCurrentNode()
 {
-  m_itr_xn.erase_back(m_tree_xn);
-  m_itr_c.erase_back(m_tree_c);
-  m_itr_chain.erase_back(m_tree_chain);
-  m_itr_image.erase_back(m_tree_image);
+  ForEachIterator([](auto& itr, auto& tree) { itr.erase_back(tree); });
 }
 
 void EvaluationData::ReduceStrategies(const SnapshotOfGameStatus&)

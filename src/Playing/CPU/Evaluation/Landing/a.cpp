@@ -85,11 +85,11 @@ void EvaluationData::SetCurrentImage_Body(const ErasableColours& colours,
   if (kept) {
     ++m_landing_count;
   }
-  EntryOfVLTree<unsigned int>* const next = column.m_p->m_right;
-  done = next == column.m_p;
+  EntryOfVLTree<unsigned int>* const next = column.m_p->RightSibling();
+  done = next == nullptr;
   if (!done) {
     column.m_p = next;
-    angle.m_p = angle.m_p->m_right;
+    angle.m_p = angle.m_p->RightSibling();
   }
 }
 

@@ -17,7 +17,7 @@ void EvaluationData::Evaluate(const SnapshotOfGameStatus& field,
   const FlatWeightGrid flat_weights = to_FlatWeightGrid(weights);
   while (nest != 0) {
     CheckRefreshing();
-    Step(field, flat_weights, a / 2);
+    ExpandOrValueLeaf(field, flat_weights, a / 2);
   }
   if (step % 2 == 1 && m_pass_limit >= step) {
     EvaluateAgain(field, weights);
@@ -39,8 +39,8 @@ void EvaluationData::EvaluateAgain(const SnapshotOfGameStatus& field,
   Evaluate(field, weights);
 }
 
-void EvaluationData::Step(const SnapshotOfGameStatus& field, const FlatWeightGrid& weights,
-                          const unsigned int& bound)
+void EvaluationData::ExpandOrValueLeaf(const SnapshotOfGameStatus& field,
+                                       const FlatWeightGrid& weights, const unsigned int& bound)
 {
   if (bound >= nest) {
     const ImageOfStrategy& image = *m_itr_image.m_itr;
@@ -99,5 +99,5 @@ void EvaluationData::CheckStrategies(const SnapshotOfGameStatus& field,
                                      const unsigned int& bound)
 {
   CheckRefreshing();
-  Step(field, to_FlatWeightGrid(weights), bound);
+  ExpandOrValueLeaf(field, to_FlatWeightGrid(weights), bound);
 }

@@ -11,7 +11,7 @@ template <typename T>
 void ToRightSibling(SequentialIteratorOfVLTree<T>& itr)
 {
   EntryOfVLTree<T>* const node = itr.m_itr.m_p;
-  itr.m_itr.m_p = node != nullptr && node->m_right != node ? node->m_right : nullptr;
+  itr.m_itr.m_p = node != nullptr ? node->RightSibling() : nullptr;
 }
 
 // One iterator at its tree's root with nothing on its path.
@@ -21,6 +21,10 @@ void ToRoot(SequentialIteratorOfVLTree<T>& itr, VLTree<T>& tree)
   itr.m_itr = IteratorOfVLTree<T>(tree);
   itr.m_path = VLArray<IteratorOfVLTree<T>>();
 }
+
+// The step of each iterator to its first child, and back to its parent.
+constexpr auto kDown = [](auto& itr, auto&) { itr[1]; };
+constexpr auto kUp = [](auto& itr, auto&) { itr[0]; };
 
 }  // namespace
 
@@ -33,7 +37,7 @@ bool EvaluationData::HasChild() const
 bool EvaluationData::HasRightSibling() const
 {
   const EntryOfVLTree<unsigned int>* const node = m_itr_xn.m_itr.m_p;
-  return node != nullptr && node->m_right != node;
+  return node != nullptr && node->RightSibling() != nullptr;
 }
 
 void EvaluationData::ShiftToSubStrategy()
@@ -44,10 +48,7 @@ void EvaluationData::ShiftToSubStrategy()
 
 void EvaluationData::StepDown()
 {
-  m_itr_xn[1];
-  m_itr_c[1];
-  m_itr_chain[1];
-  m_itr_image[1];
+  ForEachIterator(kDown);
   ++nest;
   m_val_table.push_back(VLArray<ValueOfStrategy>());
 }
@@ -55,10 +56,7 @@ void EvaluationData::StepDown()
 void EvaluationData::ShiftToBaseStrategy()
 {
   CheckRefreshing();
-  m_itr_xn[0];
-  m_itr_c[0];
-  m_itr_chain[0];
-  m_itr_image[0];
+  ForEachIterator(kUp);
   --nest;
   // The node just left is valued by the best of its children.
   m_val_table.pop_back();
@@ -68,23 +66,14 @@ void EvaluationData::ShiftToBaseStrategy()
 void EvaluationData::ShiftToRightStrategy()
 {
   CheckRefreshing();
-  ToRightSibling(m_itr_xn);
-  ToRightSibling(m_itr_c);
-  ToRightSibling(m_itr_chain);
-  ToRightSibling(m_itr_image);
+  ForEachIterator([](auto& itr, auto&) { ToRightSibling(itr); });
 }
 
 void EvaluationData::ShiftToLeftMostNodeStrategy()
 {
   CheckRefreshing();
-  m_itr_xn[0];
-  m_itr_xn[1];
-  m_itr_c[0];
-  m_itr_c[1];
-  m_itr_chain[0];
-  m_itr_chain[1];
-  m_itr_image[0];
-  m_itr_image[1];
+  ForEachIterator(kUp);
+  ForEachIterator(kDown);
 }
 
 void EvaluationData::ShiftToRootStrategy()
@@ -96,10 +85,7 @@ void EvaluationData::ShiftToRootStrategy()
 
 void EvaluationData::Reroot()
 {
-  ToRoot(m_itr_xn, m_tree_xn);
-  ToRoot(m_itr_c, m_tree_c);
-  ToRoot(m_itr_chain, m_tree_chain);
-  ToRoot(m_itr_image, m_tree_image);
+  ForEachIterator([](auto& itr, auto& tree) { ToRoot(itr, tree); });
 }
 
 void EvaluationData::ShiftToLeaf()
