@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "DxLib.h"
@@ -107,16 +109,36 @@ const std::vector<std::string>& DefaultDataFolders() {
   return folders;
 }
 
-// Reads the file a path names: an absolute path as it is, a relative one from
-// the first data folder that has a regular file there.
-bool ReadDataFile(const std::string& path, std::vector<unsigned char>& bytes) {
-  if (path.empty()) return false;
-  if (path.front() == '/') return ReadWholeFile(path, bytes);
+const std::vector<std::string>& DataFolders() {
   const auto& hooked = TheHooks().dataFolders;
-  for (const std::string& folder : hooked ? *hooked : DefaultDataFolders()) {
-    if (ReadWholeFile(folder + (folder.empty() || folder.back() == '/' ? "" : "/") + path, bytes)) return true;
+  return hooked ? *hooked : DefaultDataFolders();
+}
+
+// Reads the file a path names: an absolute path as it is, a relative one from
+// the first data folder that has a regular file there. `read` is the path of
+// the file read.
+bool ReadDataFile(const std::string& path, std::vector<unsigned char>& bytes, std::string& read) {
+  if (path.empty()) return false;
+  if (path.front() == '/') {
+    read = path;
+    return ReadWholeFile(path, bytes);
+  }
+  for (const std::string& folder : DataFolders()) {
+    read = folder + (folder.empty() || folder.back() == '/' ? "" : "/") + path;
+    if (ReadWholeFile(read, bytes)) return true;
   }
   return false;
+}
+
+// Says on standard error which image could not be read and where it was
+// looked for: the game's own report names only the path it asked for.
+void ReportUnreadable(const char* fileName) {
+  std::string where;
+  if (fileName[0] != '/' && fileName[0] != '\0') {
+    for (const std::string& folder : DataFolders()) where += (where.empty() ? " in " : " nor in ") + folder;
+  }
+  std::fprintf(stderr, "LoadGraph: no readable file %s%s\n", ToTerminalText(fileName).c_str(), where.c_str());
+  std::fflush(stderr);
 }
 
 // Decodes a PNG into ARGB8888 pixels (straight alpha). False for anything that
@@ -221,8 +243,17 @@ using namespace Internal;
 int LoadGraph(const char* fileName, int /*notUse3DFlag*/) {
   if (!Ready("LoadGraph") || fileName == nullptr) return -1;
   std::vector<unsigned char> bytes;
+  std::string read;
+  if (!ReadDataFile(ToUtf8(fileName, std::strlen(fileName)), bytes, read)) {
+    ReportUnreadable(fileName);
+    return -1;
+  }
   Image image;
-  if (!ReadDataFile(ToUtf8(fileName, std::strlen(fileName)), bytes) || !DecodePng(bytes, image)) return -1;
+  if (!DecodePng(bytes, image)) {
+    std::fprintf(stderr, "LoadGraph: %s is no PNG image that can be read\n", read.c_str());
+    std::fflush(stderr);
+    return -1;
+  }
   image.texture = SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width,
                                     image.height);
   if (image.texture == nullptr) return -1;

@@ -378,6 +378,34 @@ TEST_F(KitTest, RelativePathsAreLookedUpInTheDataFoldersWhateverTheCurrentFolder
   fs::remove_all(dir);
 }
 
+// An image that cannot be read is named on standard error, in UTF-8, with
+// the folders it was looked for in, or with the file that is no picture.
+TEST_F(KitTest, AnImageThatCannotBeReadIsNamedWithWhereItWasLookedFor) {
+  namespace fs = std::filesystem;
+  const fs::path dir = kit_test::TempPath("unreadable");
+  fs::remove_all(dir);
+  ASSERT_TRUE(fs::create_directories(dir / "second/image"));
+  kit_test::WriteBytes((dir / "second/image/text.png").string(), std::vector<char>{'h', 'i', '\n'});
+  const std::string first = (dir / "first").string(), second = (dir / "second/").string();
+  Hooks::SetDataFolders(std::vector<std::string>{first, second});
+
+  const struct {
+    std::string path;     // as the game passes it
+    std::string message;  // what standard error gets
+  } cases[] = {
+      {"image/ない.png",
+       "LoadGraph: no readable file " + Utf8(u8"image/ない.png") + " in " + first + " nor in " + second + "\n"},
+      {"image/text.png", "LoadGraph: " + second + "image/text.png is no PNG image that can be read\n"},
+      {(dir / "none.png").string(), "LoadGraph: no readable file " + (dir / "none.png").string() + "\n"},
+  };
+  for (const auto& c : cases) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadGraph(c.path.c_str()), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message);
+  }
+  fs::remove_all(dir);
+}
+
 TEST_F(KitTest, ShiftJisPathsAndStillImagesAsMovies) {
   const std::string utf8 = kit_test::TempPath(reinterpret_cast<const char*>(u8"プロペット（その１）.png"));
   kit_test::WritePng(utf8, Picture(5, 3, kRed));

@@ -85,7 +85,7 @@ int System_Body(const char* const& title, const int& width, const int& height, c
   if (kit.DxLib_Init() != 0) {
     // Without a window there is nothing to play; say so rather than end as
     // if the player had quit.
-    std::fprintf(stderr, "%s: the kit could not be started\n", title);
+    std::fprintf(stderr, "%s: the kit could not be started\n", DxLib::ToTerminalText(title).c_str());
     kit.DxLib_End();
     return 1;
   }
