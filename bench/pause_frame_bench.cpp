@@ -4,7 +4,8 @@
 // field's Update and Display. The time of each frame is the processor time
 // of the whole process, so that a GL driver that draws on threads of its own
 // (Mesa's llvmpipe) counts too; at 60 frames a second, 16.7 ms of it a frame
-// is one core's worth.
+// is one core's worth. `shown` is the share of frames that brought the
+// window a new picture: a paused or ended field draws the same one again.
 //
 // Headless unless TARVELLE_HEADLESS=0: then the frames go to a real window,
 // paced by the flip as in the game, e.g. on an Xvfb with
@@ -72,6 +73,7 @@ void RunFrames(benchmark::State& state, const Stage stage)
     field.Display();
   };
   for (int i = 0; i < 30; ++i) frame();
+  const long shown = DxLib::Test::ShownFrames();
   for (auto _ : state) {
     if (stage == Stage::Playing && Lost(field)) {
       field = GameStatusOfTarvelle(main_handle, point, true, true);
@@ -80,6 +82,9 @@ void RunFrames(benchmark::State& state, const Stage stage)
     frame();
     state.SetIterationTime(ProcessSeconds() - start);
   }
+  // The share of frames that brought the window a new picture.
+  state.counters["shown"] = benchmark::Counter(static_cast<double>(DxLib::Test::ShownFrames() - shown),
+                                               benchmark::Counter::kAvgIterations);
   GameStatusOfTarvelle::IsPause() = false;
   DxLib::Test::ClearKeyScript();
 }

@@ -280,27 +280,23 @@ int DrawGraph(int x, int y, int graphHandle, int transFlag) {
   const SDL_FRect rect{static_cast<float>(x), static_cast<float>(y), image ? static_cast<float>(image->width) : 0.0f,
                        image ? static_cast<float>(image->height) : 0.0f};
   const int result = DrawImage(image, transFlag != FALSE, rect, SDL_FLIP_NONE);
-  if (IsRecording()) Record("DrawGraph", {double(x), double(y), double(graphHandle), double(transFlag)}, result);
+  NoteDraw("DrawGraph", {double(x), double(y), double(graphHandle), double(transFlag)}, result);
   return result;
 }
 
 int DrawExtendGraph(int x1, int y1, int x2, int y2, int graphHandle, int transFlag) {
   if (!Ready("DrawExtendGraph")) return -1;
   const int result = DrawBetween(float(x1), float(y1), float(x2), float(y2), graphHandle, transFlag != FALSE);
-  if (IsRecording()) {
-    Record("DrawExtendGraph", {double(x1), double(y1), double(x2), double(y2), double(graphHandle), double(transFlag)},
+  NoteDraw("DrawExtendGraph", {double(x1), double(y1), double(x2), double(y2), double(graphHandle), double(transFlag)},
            result);
-  }
   return result;
 }
 
 int DrawExtendGraphF(float x1f, float y1f, float x2f, float y2f, int graphHandle, int transFlag) {
   if (!Ready("DrawExtendGraphF")) return -1;
   const int result = DrawBetween(x1f, y1f, x2f, y2f, graphHandle, transFlag != FALSE);
-  if (IsRecording()) {
-    Record("DrawExtendGraphF", {double(x1f), double(y1f), double(x2f), double(y2f), double(graphHandle), double(transFlag)},
+  NoteDraw("DrawExtendGraphF", {double(x1f), double(y1f), double(x2f), double(y2f), double(graphHandle), double(transFlag)},
            result);
-  }
   return result;
 }
 
@@ -311,7 +307,7 @@ int SetDrawMode(int drawMode) {
     g_draw.drawMode = drawMode;
     result = 0;
   }
-  if (IsRecording()) Record("SetDrawMode", {double(drawMode)}, result);
+  NoteDraw("SetDrawMode", {double(drawMode)}, result);
   return result;
 }
 
@@ -354,7 +350,7 @@ int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int fillFlag) {
     }
     result = result == 0 ? 0 : -1;
   }
-  if (IsRecording()) Record("DrawBox", {double(x1), double(y1), double(x2), double(y2), double(colour), double(fillFlag)}, result);
+  NoteDraw("DrawBox", {double(x1), double(y1), double(x2), double(y2), double(colour), double(fillFlag)}, result);
   return result;
 }
 
@@ -377,11 +373,9 @@ int DrawTriangle(int x1, int y1, int x2, int y2, int x3, int y3, unsigned int co
     }
     result = result == 0 ? 0 : -1;
   }
-  if (IsRecording()) {
-    Record("DrawTriangle",
+  NoteDraw("DrawTriangle",
            {double(x1), double(y1), double(x2), double(y2), double(x3), double(y3), double(colour), double(fillFlag)},
            result);
-  }
   return result;
 }
 
@@ -393,7 +387,7 @@ int SetDrawBlendMode(int blendMode, int blendParam) {
     g_draw.blendParam = std::clamp(blendParam, 0, 255);
     result = 0;
   }
-  if (IsRecording()) Record("SetDrawBlendMode", {double(blendMode), double(blendParam)}, result);
+  NoteDraw("SetDrawBlendMode", {double(blendMode), double(blendParam)}, result);
   return result;
 }
 
@@ -402,7 +396,7 @@ int SetDrawBright(int redBright, int greenBright, int blueBright) {
   g_draw.brightRed = std::clamp(redBright, 0, 255);
   g_draw.brightGreen = std::clamp(greenBright, 0, 255);
   g_draw.brightBlue = std::clamp(blueBright, 0, 255);
-  if (IsRecording()) Record("SetDrawBright", {double(redBright), double(greenBright), double(blueBright)}, 0);
+  NoteDraw("SetDrawBright", {double(redBright), double(greenBright), double(blueBright)}, 0);
   return 0;
 }
 
