@@ -28,9 +28,9 @@ inline constexpr int IDNO = 7;
 
 // A modal yes/no question drawn in the game's window over its last frame, in
 // the game's Japanese face: Y or Return or a click on "はい" means yes; N or
-// Escape or a click on "いいえ" or the close button means no. SIGINT or
-// SIGTERM ends it with no (and ProcessMessage then ends the loop). Returns
-// IDYES or IDNO.
+// Escape or a click on "いいえ" or the close button means no. SIGINT,
+// SIGTERM or SIGHUP ends it with no (and ProcessMessage then ends the loop).
+// Returns IDYES or IDNO.
 int MessageBoxA(HWND owner, const char* text, const char* caption, unsigned int type);
 
 namespace DxLib {
@@ -104,14 +104,15 @@ int DxLib_End();
 // The frame: show the back buffer and pace the loop to 60 frames a second.
 int ScreenFlip();
 // Pumps the window's events; fails once the program was asked to end
-// (SIGINT, SIGTERM).
+// (SIGINT, SIGTERM, or SIGHUP unless the game was started to ignore it, as
+// under nohup).
 int ProcessMessage();
 int ClearDrawScreen(const RECT* clearRect = nullptr);
 // Non-zero once per click of the window's close button.
 int GetWindowUserCloseFlag(int stateResetFlag = FALSE);
 HWND GetMainWindowHandle();
-// The signal (SIGINT or SIGTERM) that asked the program to end in the last
-// session, or 0. Still there after DxLib_End, until the next DxLib_Init.
+// The signal (SIGINT, SIGTERM or SIGHUP) that asked the program to end in the
+// last session, or 0. Still there after DxLib_End, until the next DxLib_Init.
 int GetTerminationSignal();
 
 // Input and chance.

@@ -30,6 +30,10 @@ long long MonotonicNanos() {
   return static_cast<long long>(now.tv_sec) * kNanosPerSecond + now.tv_nsec;
 }
 
+// The signals that end the game as a quit does: Ctrl+C, a request to end,
+// and the closing of the terminal it was started from.
+constexpr int kTerminationSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
 struct Session {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -50,13 +54,15 @@ struct Session {
   std::string drawn, shown;
   bool drawnKnown = true;
   bool showing = false;
-  struct sigaction oldInt {}, oldTerm {};
+  // What the termination signals did before the session took them over.
+  struct sigaction oldActions[std::size(kTerminationSignals)] {};
+  bool ownsSignals = false;
 };
 
 Session g_session;
 std::atomic<bool> g_initialised{false};
 std::atomic<std::thread::id> g_mainThread{};
-// The first of SIGINT and SIGTERM that arrived in this session, or 0.
+// The first termination signal that arrived in this session, or 0.
 volatile sig_atomic_t g_terminate = 0;
 std::vector<void (*)()> g_shutdowns;
 
@@ -69,13 +75,22 @@ void InstallSignalHandlers() {
   action.sa_handler = OnTerminationSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no SA_RESTART: a blocking wait returns early
-  sigaction(SIGINT, &action, &g_session.oldInt);
-  sigaction(SIGTERM, &action, &g_session.oldTerm);
+  for (std::size_t i = 0; i < std::size(kTerminationSignals); ++i) {
+    struct sigaction& old = g_session.oldActions[i];
+    sigaction(kTerminationSignals[i], nullptr, &old);
+    // Started under nohup, the game is meant to outlive its terminal.
+    if (kTerminationSignals[i] == SIGHUP && old.sa_handler == SIG_IGN) continue;
+    sigaction(kTerminationSignals[i], &action, nullptr);
+  }
+  g_session.ownsSignals = true;
 }
 
 void RestoreSignalHandlers() {
-  sigaction(SIGINT, &g_session.oldInt, nullptr);
-  sigaction(SIGTERM, &g_session.oldTerm, nullptr);
+  if (!g_session.ownsSignals) return;
+  for (std::size_t i = 0; i < std::size(kTerminationSignals); ++i) {
+    sigaction(kTerminationSignals[i], &g_session.oldActions[i], nullptr);
+  }
+  g_session.ownsSignals = false;
 }
 
 // SDL's video drivers that show nothing to anyone. SDL falls back to them
@@ -362,8 +377,9 @@ int DxLib_Init() {
   const char* headlessEnv = std::getenv("TARVELLE_HEADLESS");
   const bool headless = hooks.headless.value_or(headlessEnv != nullptr && std::strcmp(headlessEnv, "1") == 0);
 
-  // The kit owns SIGINT and SIGTERM (so that the loop ends and DxLib_End
-  // runs), closes nothing by itself, and paces frames by its own clock.
+  // The kit owns SIGINT, SIGTERM and SIGHUP (so that the loop ends and
+  // DxLib_End runs), closes nothing by itself, and paces frames by its own
+  // clock.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");

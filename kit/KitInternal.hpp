@@ -115,8 +115,8 @@ SDL_Scancode ScancodeFromKeyCode(int keyCode);
 // Ends the frame for the keys pressed during it (ScreenFlip), or drops the
 // presses a modal dialog took for itself.
 void ForgetKeyPresses();
-// True once SIGINT or SIGTERM arrived (or SDL asked to quit): a modal dialog
-// should give up and let ProcessMessage end the loop.
+// True once SIGINT, SIGTERM or SIGHUP arrived (or SDL asked to quit): a modal
+// dialog should give up and let ProcessMessage end the loop.
 bool TerminationRequested();
 
 // --- Text (kit text units: Text.cpp, Font.cpp, MessageBox.cpp) ------------

@@ -344,6 +344,7 @@ TEST_F(TextTest, QuitQuestionIsDrawnAndEndedByKeysClicksCloseAndSignals) {
       {"close button", [] { DxTest::PushQuestionClose(); }, IDNO, 0},
       {"SIGTERM", [] { raise(SIGTERM); }, IDNO, SIGTERM},
       {"SIGINT", [] { raise(SIGINT); }, IDNO, SIGINT},
+      {"SIGHUP", [] { raise(SIGHUP); }, IDNO, SIGHUP},
   };
 
   ASSERT_EQ(SetWindowUserCloseEnableFlag(FALSE), 0);  // as the game leaves closing to itself
