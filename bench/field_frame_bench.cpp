@@ -3,43 +3,13 @@
 // played by a seeded key script (restarted by assignment when it is lost).
 #include <benchmark/benchmark.h>
 
-#include <random>
-#include <vector>
-
 #include "DxLib.h"
-#include "DxLibTest.h"
 #include "HeadlessKit.hpp"
+#include "KeyPlayer.hpp"
 #include "Playing/GameStatus/a.hpp"
-#include "Utility/Controller/Key/a.hpp"
 #include "Utility/VLArray/a_Body.hpp"
 
 namespace {
-
-// A player that mostly pushes down and spreads its pairs to the right, with
-// a tap of a rotation or a switch now and then.
-class Player {
-public:
-  explicit Player(const unsigned int seed) : m_random(seed) {}
-
-  void PressKeys()
-  {
-    if (m_left == 0) {
-      const int keys[] = {DxLib::KEY_INPUT_DOWN, DxLib::KEY_INPUT_DOWN, DxLib::KEY_INPUT_RIGHT,
-                          DxLib::KEY_INPUT_LEFT, DxLib::KEY_INPUT_C, DxLib::KEY_INPUT_Z,
-                          DxLib::KEY_INPUT_X};
-      m_key = keys[std::uniform_int_distribution<int>(0, 6)(m_random)];
-      m_left = std::uniform_int_distribution<int>(2, 20)(m_random);
-    }
-    --m_left;
-    DxLib::Test::SetKeyScript({m_left % 2 == 0 ? std::vector<int>{m_key} : std::vector<int>{}});
-    SingletonType<KeyBoard>::GetUniqueObject().Count();
-  }
-
-private:
-  std::mt19937 m_random;
-  int m_key = 0;
-  int m_left = 0;
-};
 
 enum class Part { Update, Display, Both };
 
@@ -52,7 +22,7 @@ void RunFrames(benchmark::State& state, const bool single, const Part part)
   ModeHandle main_handle("SystemMode", "playing");
   int point = 0;
   GameStatusOfTarvelle field(main_handle, point, single, true);
-  Player player(5u);
+  bench_support::KeyPlayer player(5u);
   long games = 0;
   for (auto _ : state) {
     if (field.m_game_mode.m_mode == GameStatusOfTarvelle::Losing()) {

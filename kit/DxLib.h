@@ -3,16 +3,20 @@
 //
 // Every text that crosses this interface is Shift-JIS (CP932) bytes, as the
 // game keeps its texts; the kit converts to UTF-8 only where a text meets SDL,
-// a font or a file name.
+// a font, a file name or the terminal.
 //
 // Threads: the kit is called from the main thread only (the thread that
 // called DxLib_Init). The search threads of the computer players never call
-// it. The kit checks this on every call and aborts with a clear message.
+// it, but for ToTerminalText, which holds no state of the window. The kit
+// checks this on every call and aborts with a clear message.
 //
 // Functions return 0 on success and -1 on failure unless said otherwise; a
 // call before DxLib_Init or after DxLib_End fails and does nothing harmful.
 // Set-up calls made before DxLib_Init are stored and applied there.
 #pragma once
+
+#include <string>
+#include <string_view>
 
 // Windows-style names the game uses.
 inline constexpr int TRUE = 1;
@@ -24,9 +28,9 @@ inline constexpr int IDNO = 7;
 
 // A modal yes/no question drawn in the game's window over its last frame, in
 // the game's Japanese face: Y or Return or a click on "はい" means yes; N or
-// Escape or a click on "いいえ" or the close button means no. SIGINT or
-// SIGTERM ends it with no (and ProcessMessage then ends the loop). Returns
-// IDYES or IDNO.
+// Escape or a click on "いいえ" or the close button means no. SIGINT,
+// SIGTERM or SIGHUP ends it with no (and ProcessMessage then ends the loop).
+// Returns IDYES or IDNO.
 int MessageBoxA(HWND owner, const char* text, const char* caption, unsigned int type);
 
 namespace DxLib {
@@ -100,14 +104,15 @@ int DxLib_End();
 // The frame: show the back buffer and pace the loop to 60 frames a second.
 int ScreenFlip();
 // Pumps the window's events; fails once the program was asked to end
-// (SIGINT, SIGTERM).
+// (SIGINT, SIGTERM, or SIGHUP unless the game was started to ignore it, as
+// under nohup).
 int ProcessMessage();
 int ClearDrawScreen(const RECT* clearRect = nullptr);
 // Non-zero once per click of the window's close button.
 int GetWindowUserCloseFlag(int stateResetFlag = FALSE);
 HWND GetMainWindowHandle();
-// The signal (SIGINT or SIGTERM) that asked the program to end in the last
-// session, or 0. Still there after DxLib_End, until the next DxLib_Init.
+// The signal (SIGINT, SIGTERM or SIGHUP) that asked the program to end in the
+// last session, or 0. Still there after DxLib_End, until the next DxLib_Init.
 int GetTerminationSignal();
 
 // Input and chance.
@@ -149,5 +154,11 @@ int GetDrawStringWidth(const char* string, int strLen, int vertFlag = FALSE);
 int GetDrawStringWidthToHandle(const char* string, int strLen, int fontHandle, int vertFlag = FALSE);
 int CreateFontToHandle(const char* fontName, int size, int thick, int fontType = -1, int charSet = -1,
                        int edgeSize = -1, int italic = FALSE, int handle = -1);
+
+// A text for standard output or standard error, which a terminal reads as
+// UTF-8: the Shift-JIS text converted, ASCII byte for byte, and a byte that
+// is no Shift-JIS character written as \x and two hex digits, so that
+// nothing of the text is lost. Any thread may call it, at any time.
+std::string ToTerminalText(std::string_view shiftJis);
 
 }  // namespace DxLib

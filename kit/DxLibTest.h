@@ -51,6 +51,11 @@ void SetRandomSeed(std::optional<std::uint32_t> seed);
 void SetFrameLimit(std::optional<long> frames);
 // ScreenFlips made since DxLib_Init.
 long FrameCount();
+// Those of them that brought the window a new picture (headless, that would
+// have): a frame drawn from a full clear with the very calls of the frame
+// shown before it is not shown again, unless the window lost its picture
+// meanwhile.
+long ShownFrames();
 // Called by ScreenFlip with the frame about to be shown still in the back
 // buffer (so ReadPixel and ReadFrame see it), before it is presented.
 // `frame` is FrameCount() before this flip. Empty function: none.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace DxLib::Internal {
 
@@ -107,7 +108,8 @@ void TextEnd() {
 
 // ---------------------------------------------------------------- Font
 
-Font::Font(TTF_Font* ttf, int size) : ttf_(ttf), size_(size), height_(TTF_FontHeight(ttf)) {
+Font::Font(TTF_Font* ttf, int size)
+    : ttf_(ttf), size_(size), height_(TTF_FontHeight(ttf)), pageSide_(std::max(kGlyphPageSide, 2 * height_)) {
   // Widths are sums of advances; kerning would make a text wider or
   // narrower than its characters measured one by one.
   TTF_SetFontKerning(ttf_, 0);
@@ -150,14 +152,50 @@ const GlyphImage& Font::Glyph(SDL_Renderer* renderer, char32_t codePoint) {
   if (maxx > minx) {
     SDL_Surface* surface = TTF_RenderGlyph32_Blended(ttf_, codePoint, SDL_Color{255, 255, 255, 255});
     if (surface) {
-      image.texture = SDL_CreateTextureFromSurface(renderer, surface);
-      image.width = surface->w;
-      image.height = surface->h;
+      Store(renderer, surface, image);
       SDL_FreeSurface(surface);
-      if (image.texture) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
     }
   }
   return glyphs_.emplace(codePoint, image).first->second;
+}
+
+void Font::Store(SDL_Renderer* renderer, SDL_Surface* rendered, GlyphImage& image) {
+  // A pixel of nothing between neighbours, so that no glyph ever samples
+  // another's edge.
+  constexpr int kGap = 1;
+  const int width = rendered->w, height = rendered->h;
+  if (width + kGap > pageSide_ || height + kGap > pageSide_) return;
+  if (shelfX_ + width + kGap > pageSide_) {  // the row is full: start the next
+    shelfY_ += shelfHeight_;
+    shelfX_ = 0;
+    shelfHeight_ = 0;
+  }
+  if (pages_.empty() || shelfY_ + height + kGap > pageSide_) {
+    SDL_Texture* page = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pageSide_,
+                                          pageSide_);
+    if (!page) return;
+    // A new texture holds anything: start from transparent everywhere.
+    const std::vector<Uint32> clear(static_cast<std::size_t>(pageSide_) * pageSide_, 0);
+    SDL_UpdateTexture(page, nullptr, clear.data(), pageSide_ * 4);
+    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
+    pages_.push_back(page);
+    shelfX_ = shelfY_ = shelfHeight_ = 0;
+  }
+  // SDL_ttf renders blended glyphs as ARGB8888 already; convert anything else.
+  SDL_Surface* pixels = rendered->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? rendered
+                            : SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!pixels) return;
+  const SDL_Rect where{shelfX_, shelfY_, width, height};
+  const bool stored = SDL_UpdateTexture(pages_.back(), &where, pixels->pixels, pixels->pitch) == 0;
+  if (pixels != rendered) SDL_FreeSurface(pixels);
+  if (!stored) return;
+  shelfX_ += width + kGap;
+  shelfHeight_ = std::max(shelfHeight_, height + kGap);
+  image.texture = pages_.back();
+  image.source = where;
+  image.width = width;
+  image.height = height;
 }
 
 int Font::Draw(SDL_Renderer* renderer, int x, int y, std::u32string_view text, SDL_Color colour,
@@ -169,7 +207,7 @@ int Font::Draw(SDL_Renderer* renderer, int x, int y, std::u32string_view text, S
       SDL_SetTextureColorMod(glyph.texture, colour.r, colour.g, colour.b);
       SDL_SetTextureAlphaMod(glyph.texture, alpha);
       SDL_Rect where{pen + glyph.offsetX, y, glyph.width, glyph.height};
-      SDL_RenderCopy(renderer, glyph.texture, nullptr, &where);
+      SDL_RenderCopy(renderer, glyph.texture, &glyph.source, &where);
     }
     pen += Advance(c);
   }
@@ -177,9 +215,9 @@ int Font::Draw(SDL_Renderer* renderer, int x, int y, std::u32string_view text, S
 }
 
 void Font::ReleaseTextures() {
-  for (auto& [codePoint, glyph] : glyphs_) {
-    if (glyph.texture) SDL_DestroyTexture(glyph.texture);
-  }
+  for (SDL_Texture* page : pages_) SDL_DestroyTexture(page);
+  pages_.clear();
+  shelfX_ = shelfY_ = shelfHeight_ = 0;
   glyphs_.clear();
   glyphRenderer_ = nullptr;
 }

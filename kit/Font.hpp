@@ -1,6 +1,10 @@
 // Fonts and glyphs of the kit: one Japanese face, found through fontconfig,
 // opened by SDL2_ttf at each pixel size the game asks for, with the advances
-// and rendered glyphs of every character cached per size.
+// and rendered glyphs of every character cached per size. The glyphs of a
+// size share a few large textures (pages), so that a line of text is drawn
+// from one texture: a GL driver pays for every change of texture between
+// draws, and software GL (Mesa's llvmpipe) pays much more once a frame
+// draws from a few dozen textures.
 //
 // Main thread only, like the rest of the kit.
 #pragma once
@@ -46,13 +50,19 @@ inline constexpr int kMaxFontSize = 400;
 std::u32string CodePoints(const char* bytes, std::size_t count);
 
 // A rendered glyph: a white anti-aliased image with its alpha, to be tinted
-// by colour modulation. `texture` is null for a glyph with no ink (a space).
+// by colour modulation, at `source` in `texture` (a page that other glyphs
+// share). `texture` is null for a glyph with no ink (a space).
 struct GlyphImage {
   SDL_Texture* texture = nullptr;
+  SDL_Rect source{};
   int offsetX = 0;  // from the pen position to the image's left edge
   int width = 0;
   int height = 0;
 };
+
+// Glyph pages are this many pixels square, or twice a line's height for a
+// font so big that a page would hold too few of its glyphs.
+inline constexpr int kGlyphPageSide = 512;
 
 // The face at one pixel size. Advances and glyph images are cached on first
 // use, so measuring or drawing a text again costs lookups only.
@@ -80,12 +90,23 @@ class Font {
   void ReleaseTextures();
 
  private:
+  // Copies a rendered glyph into the last page, or into a new page when the
+  // last is full, and says where in `image`. Without a texture to put it in,
+  // `image` is left without one and the glyph draws nothing.
+  void Store(SDL_Renderer* renderer, SDL_Surface* surface, GlyphImage& image);
+
   TTF_Font* ttf_;
   int size_;
   int height_;
   std::unordered_map<char32_t, int> advances_;
   std::unordered_map<char32_t, GlyphImage> glyphs_;
   SDL_Renderer* glyphRenderer_ = nullptr;
+  // The textures the glyphs are in. Glyphs fill the last page in rows
+  // (shelves) from the top left: the current row starts at `shelfY_`, is
+  // `shelfHeight_` high so far, and is filled up to `shelfX_`.
+  std::vector<SDL_Texture*> pages_;
+  int pageSide_;
+  int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
 };
 
 // Every font of the run, by pixel size, and the handles that

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "DxLib.h"
@@ -107,16 +109,36 @@ const std::vector<std::string>& DefaultDataFolders() {
   return folders;
 }
 
-// Reads the file a path names: an absolute path as it is, a relative one from
-// the first data folder that has a regular file there.
-bool ReadDataFile(const std::string& path, std::vector<unsigned char>& bytes) {
-  if (path.empty()) return false;
-  if (path.front() == '/') return ReadWholeFile(path, bytes);
+const std::vector<std::string>& DataFolders() {
   const auto& hooked = TheHooks().dataFolders;
-  for (const std::string& folder : hooked ? *hooked : DefaultDataFolders()) {
-    if (ReadWholeFile(folder + (folder.empty() || folder.back() == '/' ? "" : "/") + path, bytes)) return true;
+  return hooked ? *hooked : DefaultDataFolders();
+}
+
+// Reads the file a path names: an absolute path as it is, a relative one from
+// the first data folder that has a regular file there. `read` is the path of
+// the file read.
+bool ReadDataFile(const std::string& path, std::vector<unsigned char>& bytes, std::string& read) {
+  if (path.empty()) return false;
+  if (path.front() == '/') {
+    read = path;
+    return ReadWholeFile(path, bytes);
+  }
+  for (const std::string& folder : DataFolders()) {
+    read = folder + (folder.empty() || folder.back() == '/' ? "" : "/") + path;
+    if (ReadWholeFile(read, bytes)) return true;
   }
   return false;
+}
+
+// Says on standard error which image could not be read and where it was
+// looked for: the game's own report names only the path it asked for.
+void ReportUnreadable(const char* fileName) {
+  std::string where;
+  if (fileName[0] != '/' && fileName[0] != '\0') {
+    for (const std::string& folder : DataFolders()) where += (where.empty() ? " in " : " nor in ") + folder;
+  }
+  std::fprintf(stderr, "LoadGraph: no readable file %s%s\n", ToTerminalText(fileName).c_str(), where.c_str());
+  std::fflush(stderr);
 }
 
 // Decodes a PNG into ARGB8888 pixels (straight alpha). False for anything that
@@ -221,8 +243,17 @@ using namespace Internal;
 int LoadGraph(const char* fileName, int /*notUse3DFlag*/) {
   if (!Ready("LoadGraph") || fileName == nullptr) return -1;
   std::vector<unsigned char> bytes;
+  std::string read;
+  if (!ReadDataFile(ToUtf8(fileName, std::strlen(fileName)), bytes, read)) {
+    ReportUnreadable(fileName);
+    return -1;
+  }
   Image image;
-  if (!ReadDataFile(ToUtf8(fileName, std::strlen(fileName)), bytes) || !DecodePng(bytes, image)) return -1;
+  if (!DecodePng(bytes, image)) {
+    std::fprintf(stderr, "LoadGraph: %s is no PNG image that can be read\n", read.c_str());
+    std::fflush(stderr);
+    return -1;
+  }
   image.texture = SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width,
                                     image.height);
   if (image.texture == nullptr) return -1;
@@ -249,27 +280,23 @@ int DrawGraph(int x, int y, int graphHandle, int transFlag) {
   const SDL_FRect rect{static_cast<float>(x), static_cast<float>(y), image ? static_cast<float>(image->width) : 0.0f,
                        image ? static_cast<float>(image->height) : 0.0f};
   const int result = DrawImage(image, transFlag != FALSE, rect, SDL_FLIP_NONE);
-  if (IsRecording()) Record("DrawGraph", {double(x), double(y), double(graphHandle), double(transFlag)}, result);
+  NoteDraw("DrawGraph", {double(x), double(y), double(graphHandle), double(transFlag)}, result);
   return result;
 }
 
 int DrawExtendGraph(int x1, int y1, int x2, int y2, int graphHandle, int transFlag) {
   if (!Ready("DrawExtendGraph")) return -1;
   const int result = DrawBetween(float(x1), float(y1), float(x2), float(y2), graphHandle, transFlag != FALSE);
-  if (IsRecording()) {
-    Record("DrawExtendGraph", {double(x1), double(y1), double(x2), double(y2), double(graphHandle), double(transFlag)},
+  NoteDraw("DrawExtendGraph", {double(x1), double(y1), double(x2), double(y2), double(graphHandle), double(transFlag)},
            result);
-  }
   return result;
 }
 
 int DrawExtendGraphF(float x1f, float y1f, float x2f, float y2f, int graphHandle, int transFlag) {
   if (!Ready("DrawExtendGraphF")) return -1;
   const int result = DrawBetween(x1f, y1f, x2f, y2f, graphHandle, transFlag != FALSE);
-  if (IsRecording()) {
-    Record("DrawExtendGraphF", {double(x1f), double(y1f), double(x2f), double(y2f), double(graphHandle), double(transFlag)},
+  NoteDraw("DrawExtendGraphF", {double(x1f), double(y1f), double(x2f), double(y2f), double(graphHandle), double(transFlag)},
            result);
-  }
   return result;
 }
 
@@ -280,7 +307,7 @@ int SetDrawMode(int drawMode) {
     g_draw.drawMode = drawMode;
     result = 0;
   }
-  if (IsRecording()) Record("SetDrawMode", {double(drawMode)}, result);
+  NoteDraw("SetDrawMode", {double(drawMode)}, result);
   return result;
 }
 
@@ -323,7 +350,7 @@ int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int fillFlag) {
     }
     result = result == 0 ? 0 : -1;
   }
-  if (IsRecording()) Record("DrawBox", {double(x1), double(y1), double(x2), double(y2), double(colour), double(fillFlag)}, result);
+  NoteDraw("DrawBox", {double(x1), double(y1), double(x2), double(y2), double(colour), double(fillFlag)}, result);
   return result;
 }
 
@@ -346,11 +373,9 @@ int DrawTriangle(int x1, int y1, int x2, int y2, int x3, int y3, unsigned int co
     }
     result = result == 0 ? 0 : -1;
   }
-  if (IsRecording()) {
-    Record("DrawTriangle",
+  NoteDraw("DrawTriangle",
            {double(x1), double(y1), double(x2), double(y2), double(x3), double(y3), double(colour), double(fillFlag)},
            result);
-  }
   return result;
 }
 
@@ -362,7 +387,7 @@ int SetDrawBlendMode(int blendMode, int blendParam) {
     g_draw.blendParam = std::clamp(blendParam, 0, 255);
     result = 0;
   }
-  if (IsRecording()) Record("SetDrawBlendMode", {double(blendMode), double(blendParam)}, result);
+  NoteDraw("SetDrawBlendMode", {double(blendMode), double(blendParam)}, result);
   return result;
 }
 
@@ -371,7 +396,7 @@ int SetDrawBright(int redBright, int greenBright, int blueBright) {
   g_draw.brightRed = std::clamp(redBright, 0, 255);
   g_draw.brightGreen = std::clamp(greenBright, 0, 255);
   g_draw.brightBlue = std::clamp(blueBright, 0, 255);
-  if (IsRecording()) Record("SetDrawBright", {double(redBright), double(greenBright), double(blueBright)}, 0);
+  NoteDraw("SetDrawBright", {double(redBright), double(greenBright), double(blueBright)}, 0);
   return 0;
 }
 

@@ -30,6 +30,10 @@ long long MonotonicNanos() {
   return static_cast<long long>(now.tv_sec) * kNanosPerSecond + now.tv_nsec;
 }
 
+// The signals that end the game as a quit does: Ctrl+C, a request to end,
+// and the closing of the terminal it was started from.
+constexpr int kTerminationSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
 struct Session {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -40,14 +44,25 @@ struct Session {
   bool windowClosing = false;   // the close button closed a self-closing window
   bool quitEvent = false;       // SDL asked the program to quit
   long frames = 0;
+  long shownFrames = 0;     // frames that brought the window a new picture
   long long nextFrame = 0;  // monotonic nanoseconds at which the next frame is due
-  struct sigaction oldInt {}, oldTerm {};
+  // The calls the back buffer was drawn with since its last full clear, each
+  // with its arguments, draw state and text (`drawnKnown` is false once they
+  // are too many to keep), and the same for the picture the window shows
+  // (`showing` is false when it shows something else). The same calls from
+  // a clear draw the same picture.
+  std::string drawn, shown;
+  bool drawnKnown = true;
+  bool showing = false;
+  // What the termination signals did before the session took them over.
+  struct sigaction oldActions[std::size(kTerminationSignals)] {};
+  bool ownsSignals = false;
 };
 
 Session g_session;
 std::atomic<bool> g_initialised{false};
 std::atomic<std::thread::id> g_mainThread{};
-// The first of SIGINT and SIGTERM that arrived in this session, or 0.
+// The first termination signal that arrived in this session, or 0.
 volatile sig_atomic_t g_terminate = 0;
 std::vector<void (*)()> g_shutdowns;
 
@@ -60,13 +75,22 @@ void InstallSignalHandlers() {
   action.sa_handler = OnTerminationSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no SA_RESTART: a blocking wait returns early
-  sigaction(SIGINT, &action, &g_session.oldInt);
-  sigaction(SIGTERM, &action, &g_session.oldTerm);
+  for (std::size_t i = 0; i < std::size(kTerminationSignals); ++i) {
+    struct sigaction& old = g_session.oldActions[i];
+    sigaction(kTerminationSignals[i], nullptr, &old);
+    // Started under nohup, the game is meant to outlive its terminal.
+    if (kTerminationSignals[i] == SIGHUP && old.sa_handler == SIG_IGN) continue;
+    sigaction(kTerminationSignals[i], &action, nullptr);
+  }
+  g_session.ownsSignals = true;
 }
 
 void RestoreSignalHandlers() {
-  sigaction(SIGINT, &g_session.oldInt, nullptr);
-  sigaction(SIGTERM, &g_session.oldTerm, nullptr);
+  if (!g_session.ownsSignals) return;
+  for (std::size_t i = 0; i < std::size(kTerminationSignals); ++i) {
+    sigaction(kTerminationSignals[i], &g_session.oldActions[i], nullptr);
+  }
+  g_session.ownsSignals = false;
 }
 
 // SDL's video drivers that show nothing to anyone. SDL falls back to them
@@ -143,6 +167,10 @@ void HandleEvent(const SDL_Event& event) {
         if (TheSetup().closesItself) g_session.windowClosing = true;
       } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         ClearHeldKeys();  // a key released in another window would stay held
+      } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                 event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                 event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        ForgetShownFrame();  // the window needs its picture again
       }
       break;
     default:
@@ -214,9 +242,38 @@ int ScreenWidth() { return g_session.width; }
 int ScreenHeight() { return g_session.height; }
 
 void PresentBackBuffer() {
-  if (!Ready("PresentBackBuffer") || g_session.headless) return;
-  CopyBackBufferToWindow();
+  if (!Ready("PresentBackBuffer")) return;
+  ForgetShownFrame();
+  if (!g_session.headless) CopyBackBufferToWindow();
 }
+
+void NoteDraw(const char* function, std::initializer_list<double> args, int result, std::string_view text) {
+  // Beyond this, a frame drawn without a clear is simply always shown.
+  constexpr std::size_t kMostKept = 1 << 20;
+  Session& s = g_session;
+  if (s.drawnKnown) {
+    const DrawState& state = CurrentDrawState();
+    const int stateValues[] = {state.blendMode,  state.blendParam,  state.drawMode,
+                               state.brightRed, state.brightGreen, state.brightBlue};
+    const std::size_t textLength = text.size();
+    s.drawn.append(function).push_back('\0');
+    for (const double arg : args) s.drawn.append(reinterpret_cast<const char*>(&arg), sizeof arg);
+    s.drawn.append(reinterpret_cast<const char*>(stateValues), sizeof stateValues);
+    s.drawn.append(reinterpret_cast<const char*>(&textLength), sizeof textLength).append(text);
+    if (s.drawn.size() > kMostKept) {
+      s.drawnKnown = false;
+      s.drawn.clear();
+    }
+  }
+  if (IsRecording()) Record(function, args, result, ToUtf8(text));
+}
+
+void NoteFullClear() {
+  g_session.drawn.clear();
+  g_session.drawnKnown = true;
+}
+
+void ForgetShownFrame() { g_session.showing = false; }
 
 bool NextModalEvent(SDL_Event& event, int timeoutMs) {
   if (!Ready("NextModalEvent")) return false;
@@ -320,8 +377,9 @@ int DxLib_Init() {
   const char* headlessEnv = std::getenv("TARVELLE_HEADLESS");
   const bool headless = hooks.headless.value_or(headlessEnv != nullptr && std::strcmp(headlessEnv, "1") == 0);
 
-  // The kit owns SIGINT and SIGTERM (so that the loop ends and DxLib_End
-  // runs), closes nothing by itself, and paces frames by its own clock.
+  // The kit owns SIGINT, SIGTERM and SIGHUP (so that the loop ends and
+  // DxLib_End runs), closes nothing by itself, and paces frames by its own
+  // clock.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
@@ -405,12 +463,23 @@ int ScreenFlip() {
   Hooks& hooks = TheHooks();
   if (hooks.framesLeft && *hooks.framesLeft <= 0) return -1;
   if (hooks.flipCallback) hooks.flipCallback(g_session.frames);
-  if (g_session.headless) {
-    // Nobody sees the frame, but it is drawn all the same: the renderer's
-    // queue runs now instead of growing until someone reads a pixel.
-    SDL_RenderFlush(g_session.renderer);
+  Session& s = g_session;
+  // A still screen draws one picture frame after frame: the window shows it
+  // already, and copying it there again would cost more than the drawing (a
+  // software GL driver spends most of a frame on the copy).
+  const bool unchanged = s.showing && s.drawnKnown && s.drawn == s.shown;
+  if (s.headless || unchanged) {
+    // Nobody sees the frame, or the window shows it already, but it is drawn
+    // all the same: the renderer's queue runs now instead of growing until
+    // someone reads a pixel.
+    SDL_RenderFlush(s.renderer);
   } else {
     CopyBackBufferToWindow();
+  }
+  if (!unchanged) {
+    s.shown = s.drawn;
+    s.showing = s.drawnKnown;
+    ++s.shownFrames;
   }
   ++g_session.frames;
   ForgetKeyPresses();  // a key tapped before this flip counted in the frame just shown
@@ -433,14 +502,19 @@ int ClearDrawScreen(const RECT* clearRect) {
   SDL_Renderer* renderer = g_session.renderer;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  if (clearRect == nullptr) return SDL_RenderClear(renderer) == 0 ? 0 : -1;
+  if (clearRect == nullptr) {
+    NoteFullClear();
+    return SDL_RenderClear(renderer) == 0 ? 0 : -1;
+  }
   const long left = std::min(clearRect->left, clearRect->right), right = std::max(clearRect->left, clearRect->right);
   const long top = std::min(clearRect->top, clearRect->bottom), bottom = std::max(clearRect->top, clearRect->bottom);
   const auto clampX = [](long v) { return static_cast<int>(std::clamp(v, 0L, static_cast<long>(g_session.width))); };
   const auto clampY = [](long v) { return static_cast<int>(std::clamp(v, 0L, static_cast<long>(g_session.height))); };
   const SDL_Rect rect{clampX(left), clampY(top), clampX(right) - clampX(left), clampY(bottom) - clampY(top)};
   if (rect.w == 0 || rect.h == 0) return 0;
-  return SDL_RenderFillRect(renderer, &rect) == 0 ? 0 : -1;
+  const int result = SDL_RenderFillRect(renderer, &rect) == 0 ? 0 : -1;
+  NoteDraw("ClearDrawScreen", {double(rect.x), double(rect.y), double(rect.w), double(rect.h)}, result);
+  return result;
 }
 
 int GetWindowUserCloseFlag(int stateResetFlag) {
@@ -487,5 +561,7 @@ Size WindowSize() {
 }
 
 long FrameCount() { return Internal::g_session.frames; }
+
+long ShownFrames() { return Internal::g_session.shownFrames; }
 
 }  // namespace DxLib::Test

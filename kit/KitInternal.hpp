@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace DxLib::Internal {
 
@@ -72,15 +73,27 @@ SDL_Color ShapeColour(SDL_Color colour);
 // nothing.
 bool DecodeColour(unsigned int colour, SDL_Color& out);
 
-// --- Draw-call recorder (for tests) ------------------------------------------
+// --- What the back buffer was drawn with -------------------------------------
 
-// Cheap check so that a draw builds its record only while a test records.
+// Every call that draws or sets the draw state passes here once it is done:
+// `function` is the kit function's name ("DrawGraph"), `args` its arguments in
+// the order of the call (colours as their unsigned values, texts left out),
+// `result` its return value, `text` the Shift-JIS bytes of a text call. With
+// the draw state, the call joins what the back buffer was drawn with since its
+// last full clear: a frame drawn with the very calls of the frame the window
+// shows is the same picture, which ScreenFlip then does not show again. While
+// a test records, the call is recorded too (Record).
+void NoteDraw(const char* function, std::initializer_list<double> args, int result, std::string_view text = {});
+// A clear of the whole back buffer: what was drawn before it no longer counts.
+void NoteFullClear();
+// Something drew on the window apart from the frames (the quit question), or
+// the window lost what it showed: the next frame is shown, whatever it is.
+void ForgetShownFrame();
+
+// Adds one call to the test recording, with the current blend, draw mode and
+// bright state; `utf8Text` is the text of a text call in UTF-8. Does nothing
+// unless a test records.
 bool IsRecording();
-// Adds one call to the recording, with the current blend, draw mode and bright
-// state. `function` is the kit function's name ("DrawGraph"), `args` its
-// arguments in the order of the call (colours as their unsigned values, texts
-// left out), `result` its return value, `utf8Text` the text of a text call
-// already converted to UTF-8. Does nothing unless IsRecording().
 void Record(const char* function, std::initializer_list<double> args, int result,
             std::string utf8Text = {});
 
@@ -102,8 +115,8 @@ SDL_Scancode ScancodeFromKeyCode(int keyCode);
 // Ends the frame for the keys pressed during it (ScreenFlip), or drops the
 // presses a modal dialog took for itself.
 void ForgetKeyPresses();
-// True once SIGINT or SIGTERM arrived (or SDL asked to quit): a modal dialog
-// should give up and let ProcessMessage end the loop.
+// True once SIGINT, SIGTERM or SIGHUP arrived (or SDL asked to quit): a modal
+// dialog should give up and let ProcessMessage end the loop.
 bool TerminationRequested();
 
 // --- Text (kit text units: Text.cpp, Font.cpp, MessageBox.cpp) ------------

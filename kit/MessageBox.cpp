@@ -1,7 +1,7 @@
 // The quit question: MessageBoxA with yes and no, always drawn in the game's
 // window with the game's Japanese face. A system message box would depend on
 // the locale and the display's fonts, would not take Y and N, and would keep
-// SIGINT and SIGTERM waiting until it is answered.
+// SIGINT, SIGTERM and SIGHUP waiting until it is answered.
 #include <algorithm>
 #include <cstring>
 #include <string>

@@ -2,9 +2,12 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <mutex>
 #include <unordered_map>
+
+#include "DxLib.h"
 
 namespace DxLib::Internal {
 namespace {
@@ -41,7 +44,9 @@ struct Converter {
     return true;
   }
 
-  std::string Convert(const char* bytes, std::size_t count) {
+  // `broken` writes what stands for the bytes of a broken character.
+  template <class Broken>
+  std::string Convert(const char* bytes, std::size_t count, Broken broken) {
     std::string out;
     out.reserve(count * 3 / 2 + 4);
     std::size_t i = 0;
@@ -54,15 +59,16 @@ struct Converter {
       }
       const std::size_t length = CharLength(lead);
       if (i + length > count) {  // a lead byte cut off at the end
-        out += kReplacement;
+        broken(out, bytes + i, 1);
         break;
       }
       if (!ConvertOne(bytes + i, length, out)) {
-        out += kReplacement;
         // A pair that maps to nothing is one broken character, unless its
         // second byte is ASCII: that one is kept, as it may be a real "\\" or
         // letter after a stray lead byte.
-        i += (length == 2 && static_cast<unsigned char>(bytes[i + 1]) >= 0x80) ? 2 : 1;
+        const std::size_t skipped = (length == 2 && static_cast<unsigned char>(bytes[i + 1]) >= 0x80) ? 2 : 1;
+        broken(out, bytes + i, skipped);
+        i += skipped;
         continue;
       }
       i += length;
@@ -70,6 +76,18 @@ struct Converter {
     return out;
   }
 };
+
+void Replace(std::string& out, const char*, std::size_t) { out += kReplacement; }
+
+void Escape(std::string& out, const char* bytes, std::size_t count) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  for (std::size_t k = 0; k < count; ++k) {
+    const auto byte = static_cast<unsigned char>(bytes[k]);
+    out += "\\x";
+    out.push_back(kDigits[byte >> 4]);
+    out.push_back(kDigits[byte & 0xF]);
+  }
+}
 
 Converter& TheConverter() {
   static Converter converter;
@@ -88,7 +106,7 @@ std::string ToUtf8(const char* bytes, std::size_t count) {
   std::string key(bytes, count);
   std::lock_guard lock(converter.mutex);
   if (auto found = converter.cache.find(key); found != converter.cache.end()) return found->second;
-  std::string converted = converter.Convert(bytes, count);
+  std::string converted = converter.Convert(bytes, count, Replace);
   if (converter.cache.size() >= kCacheLimit) converter.cache.clear();
   converter.cache.emplace(std::move(key), converted);
   return converted;
@@ -97,3 +115,17 @@ std::string ToUtf8(const char* bytes, std::size_t count) {
 std::string ToUtf8(std::string_view bytes) { return ToUtf8(bytes.data(), bytes.size()); }
 
 }  // namespace DxLib::Internal
+
+namespace DxLib {
+
+using namespace Internal;
+
+std::string ToTerminalText(std::string_view bytes) {
+  const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+  if (std::all_of(bytes.begin(), bytes.end(), ascii)) return std::string(bytes);
+  Converter& converter = TheConverter();
+  std::lock_guard lock(converter.mutex);
+  return converter.Convert(bytes.data(), bytes.size(), Escape);
+}
+
+}  // namespace DxLib

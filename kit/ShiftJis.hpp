@@ -1,5 +1,6 @@
 // Shift-JIS (CP932) to UTF-8: the one place where the game's texts are turned
-// into what SDL, the fonts and the file system expect.
+// into what SDL, the fonts, the file system and the terminal expect (the
+// terminal's form is DxLib::ToTerminalText).
 #pragma once
 
 #include <cstddef>

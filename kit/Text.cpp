@@ -75,14 +75,14 @@ using namespace Internal;
 namespace {
 
 // One text call: draw `text` (exactly `count` bytes) with the font behind
-// `fontHandle`, and record it for tests.
+// `fontHandle`, and note it (NoteDraw).
 int DrawAndRecord(const char* function, std::initializer_list<double> args, int x, int y, const char* text,
                   std::size_t count, unsigned int colour, int fontHandle) {
   int result = -1;
   if (Ready(function) && text != nullptr) {
     if (Font* font = TextFont(fontHandle)) result = DrawText(*font, x, y, text, count, colour);
   }
-  if (IsRecording()) Record(function, args, result, text ? ToUtf8(text, BoundedLength(text, count)) : std::string());
+  NoteDraw(function, args, result, text ? std::string_view(text, BoundedLength(text, count)) : std::string_view());
   return result;
 }
 
@@ -108,8 +108,8 @@ int DrawFormatString(int x, int y, unsigned int colour, const char* formatString
     va_end(args);
   }
   if (length < 0) {
-    if (IsRecording()) Record("DrawFormatString", {double(x), double(y), double(colour)}, -1);
     CheckMainThread("DrawFormatString");
+    NoteDraw("DrawFormatString", {double(x), double(y), double(colour)}, -1);
     return -1;
   }
   const bool cut = static_cast<std::size_t>(length) >= sizeof buffer;

@@ -1,5 +1,6 @@
 // The game as a whole program: it refuses to run where nothing would show its
-// window, and SIGINT and SIGTERM end it cleanly with their usual statuses.
+// window, and SIGINT, SIGTERM and SIGHUP end it cleanly with their usual
+// statuses.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -53,7 +54,8 @@ TEST(Game, WithoutADisplayItSaysWhatIsMissingAndFails) {
 // Started from another folder, as a player may start it; the signal comes
 // once the game handles it, and the game shuts down as on a quit.
 TEST(Game, SignalsEndItCleanlyWithTheirConventionalStatus) {
-  for (const auto& [signal, expected] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
+  signal(SIGHUP, SIG_DFL);  // as in a terminal, whatever this test was started with
+  for (const auto& [signal, expected] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}, std::pair{SIGHUP, 129}}) {
     SCOPED_TRACE(signal);
     Child game(kGame, ChildSetup{{}, {"TARVELLE_HEADLESS=1"}, kDisplayVariables, "/"});
     ASSERT_TRUE(game.Started());

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "DxLib.h"
 #include "Error/BreakPoint/a.hpp"
 #include "Utility/GlobalVariable/a_Body.hpp"
 
@@ -50,8 +51,10 @@ bool& ErrorFlag(const std::string& name)
 
 void IndicateLine(const std::string& text)
 {
+  // The texts stay Shift-JIS inside the program; a terminal reads UTF-8.
+  const std::string line = DxLib::ToTerminalText(text);
   std::lock_guard<std::recursive_mutex> lock(ErrorLock());
-  std::cout << text << std::endl;
+  std::cout << line << std::endl;
 }
 
 int LastReportNumber()

@@ -42,7 +42,8 @@ void IndicateError(const char* FILE, const int& LINE, const char* FUNC);
 void IndicatePosition(const std::string& FILE, const int& LINE, const std::string& FUNC);
 void IndicatePosition(const char* FILE, const int& LINE, const char* FUNC);
 
-// One line of a report: the text, a line end and a flush, under the lock.
+// One line of a report: the text, in the terminal's UTF-8, a line end and a
+// flush, under the lock.
 void IndicateLine(const std::string& text);
 
 // The number of the last printed report header (-1 before the first), and the

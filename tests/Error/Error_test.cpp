@@ -332,4 +332,34 @@ TEST_F(ErrorReport, GeneralReportWithParameters)
   EXPECT_EQ(GetCapturedStdout(), ReportHeader(report + 1, "g.cpp", 10, "void G()") + "\n");
 }
 
+// Reports leave the program in UTF-8, which a terminal shows, while the
+// texts inside stay Shift-JIS; a byte that is no Shift-JIS character is
+// written escaped, so that nothing of a report is lost.
+TEST_F(ErrorReport, ReportsAreWrittenInUtf8)
+{
+  const struct {
+    std::string value;  // as the program holds it
+    std::string shown;  // as standard output gets it
+  } cases[] = {
+      {"image/プロペット（その１）.png",
+       reinterpret_cast<const char*>(u8"image/プロペット（その１）.png")},
+      {"ソ表", reinterpret_cast<const char*>(u8"ソ表")},  // trail bytes 0x5C are no backslash
+      {"C:\\dir\\x83", "C:\\dir\\x83"},           // ASCII goes out byte for byte
+      {"ab\x83", "ab\\x83"},                         // a lead byte cut off at the end
+      {"\x85\x9F!", "\\x85\\x9f!"},                 // a pair that is no character
+  };
+  for (const auto& c : cases) {
+    const int report = LastReportNumber() + 1;
+    const std::uint32_t error = NextErrorNumber();
+    CaptureStdout();
+    EXPECT_THROW(ThrowIllegalImput("Image/a.cpp", 13, "void Load(const string&)", "file", c.value),
+                 IllegalImput);
+    EXPECT_EQ(GetCapturedStdout(),
+              IllegalImputReport(report, "Image/a.cpp", 13, "void Load(const string&)",
+                                 "      with a parameter `file == \"" + c.shown + "\"'")
+                  + SolvedLines(error))
+        << c.shown;
+  }
+}
+
 }  // namespace

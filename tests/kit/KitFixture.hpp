@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -30,6 +31,9 @@ inline constexpr int kHeight = 639;
 class KitTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The kit's own handling of a hang-up is under test, whatever this
+    // program was started with (nohup leaves it ignored).
+    std::signal(SIGHUP, SIG_DFL);
     DxLib::Test::Reset();
     DxLib::Test::SetHeadless(true);
     DxLib::Test::SetRandomSeed(12345u);

@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <set>
 
+#include "KitInternal.hpp"
 #include "kit/KitFixture.hpp"
 
 using namespace DxLib;
@@ -378,6 +380,34 @@ TEST_F(KitTest, RelativePathsAreLookedUpInTheDataFoldersWhateverTheCurrentFolder
   fs::remove_all(dir);
 }
 
+// An image that cannot be read is named on standard error, in UTF-8, with
+// the folders it was looked for in, or with the file that is no picture.
+TEST_F(KitTest, AnImageThatCannotBeReadIsNamedWithWhereItWasLookedFor) {
+  namespace fs = std::filesystem;
+  const fs::path dir = kit_test::TempPath("unreadable");
+  fs::remove_all(dir);
+  ASSERT_TRUE(fs::create_directories(dir / "second/image"));
+  kit_test::WriteBytes((dir / "second/image/text.png").string(), std::vector<char>{'h', 'i', '\n'});
+  const std::string first = (dir / "first").string(), second = (dir / "second/").string();
+  Hooks::SetDataFolders(std::vector<std::string>{first, second});
+
+  const struct {
+    std::string path;     // as the game passes it
+    std::string message;  // what standard error gets
+  } cases[] = {
+      {"image/ない.png",
+       "LoadGraph: no readable file " + Utf8(u8"image/ない.png") + " in " + first + " nor in " + second + "\n"},
+      {"image/text.png", "LoadGraph: " + second + "image/text.png is no PNG image that can be read\n"},
+      {(dir / "none.png").string(), "LoadGraph: no readable file " + (dir / "none.png").string() + "\n"},
+  };
+  for (const auto& c : cases) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadGraph(c.path.c_str()), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message);
+  }
+  fs::remove_all(dir);
+}
+
 TEST_F(KitTest, ShiftJisPathsAndStillImagesAsMovies) {
   const std::string utf8 = kit_test::TempPath(reinterpret_cast<const char*>(u8"プロペット（その１）.png"));
   kit_test::WritePng(utf8, Picture(5, 3, kRed));
@@ -438,6 +468,65 @@ TEST_F(KitTest, RecorderKeepsCallsWithTheirDrawState) {
   EXPECT_EQ(calls[4].result, -1);
   EXPECT_EQ(Hooks::TakeRecordedCalls().size(), 5u);
   EXPECT_TRUE(Hooks::RecordedCalls().empty());
+}
+
+// A frame drawn from a full clear with the very calls of the frame the window
+// shows (arguments, draw state, texts) is the same picture: the window is not
+// given it again, unless it lost its picture meanwhile.
+TEST_F(KitTest, AFrameLikeTheOneShownIsNotShownAgain) {
+  const int handle = LoadPicture("shown.png", Picture(2, 2, kRed));
+  const auto draw = [handle](int x, int blend, const char* text) {
+    ClearDrawScreen();
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    DrawExtendGraph(x, 10, x + 20, 30, handle, TRUE);
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, blend);
+    DrawBox(0, 0, 100, 100, GetColor(0, 0, 0), TRUE);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    DrawString(10, 50, text, GetColor(255, 255, 255));
+  };
+  const auto paused = [&draw] { draw(10, 100, "一時停止中です。"); };
+  const auto expose = [] {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_EXPOSED;
+    event.window.windowID = SDL_GetWindowID(Internal::Window());
+    SDL_PushEvent(&event);
+    ProcessMessage();
+  };
+  const RECT corner{0, 0, 5, 5};
+  const struct {
+    const char* what;
+    std::function<void()> frame;
+    bool shown;
+  } steps[] = {
+      {"the first frame", paused, true},
+      {"the same", paused, false},
+      {"the same again", paused, false},
+      {"nothing drawn over it", [] {}, false},
+      {"an image moved", [&draw] { draw(11, 100, "一時停止中です。"); }, true},
+      {"another blend", [&draw] { draw(11, 101, "一時停止中です。"); }, true},
+      {"another text", [&draw] { draw(11, 101, "一時停止中でした。"); }, true},
+      {"back to the paused frame", paused, true},
+      {"drawn over without a clear", [] { DrawBox(0, 0, 5, 5, GetColor(1, 2, 3), TRUE); }, true},
+      {"the paused frame from a clear", paused, true},
+      {"a part cleared", [&] { paused(); ClearDrawScreen(&corner); }, true},
+      {"and so again", [&] { paused(); ClearDrawScreen(&corner); }, false},
+      {"the window exposed", [&] { expose(); paused(); }, true},
+      {"the quit question",
+       [&] {
+         Hooks::PushQuestionKey(KEY_INPUT_N);
+         EXPECT_EQ(MessageBoxA(GetMainWindowHandle(), "Tarvelleを終了しますか？", "Tarvelle", MB_YESNO), IDNO);
+         paused();
+       },
+       true},
+  };
+  for (const auto& step : steps) {
+    const long before = Hooks::ShownFrames();
+    step.frame();
+    ASSERT_EQ(ScreenFlip(), 0);
+    EXPECT_EQ(Hooks::ShownFrames() - before, step.shown ? 1 : 0) << step.what;
+  }
+  EXPECT_EQ(Pixel(15, 20), (Rgba{155, 0, 0, 255})) << "the back buffer holds the frame all the same";
 }
 
 TEST_F(KitTest, FrameSavesAsPng) {

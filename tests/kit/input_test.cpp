@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <array>
+#include <csignal>
 #include <cstdlib>
 #include <set>
 #include <utility>
@@ -254,7 +255,7 @@ TEST_F(KitTest, CloseButtonRaisesTheFlagOncePerClick) {
 }
 
 TEST_F(KitTest, TerminationSignalsEndTheLoopQuietly) {
-  for (int signal : {SIGTERM, SIGINT}) {
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(signal);
     ASSERT_EQ(ProcessMessage(), 0);
     ASSERT_EQ(raise(signal), 0);
@@ -269,6 +270,24 @@ TEST_F(KitTest, TerminationSignalsEndTheLoopQuietly) {
     EXPECT_EQ(current.sa_handler, SIG_DFL);
     ASSERT_EQ(DxLib_Init(), 0);
   }
+}
+
+// Started under nohup, with the hang-up ignored, the game outlives its
+// terminal: the kit leaves the signal ignored, and so after the session.
+TEST_F(KitTest, AHangUpIgnoredFromTheStartStaysIgnored) {
+  ASSERT_EQ(DxLib_End(), 0);
+  std::signal(SIGHUP, SIG_IGN);
+  ASSERT_EQ(DxLib_Init(), 0);
+  ASSERT_EQ(raise(SIGHUP), 0);
+  EXPECT_FALSE(Internal::TerminationRequested());
+  EXPECT_EQ(ProcessMessage(), 0);
+  EXPECT_EQ(GetTerminationSignal(), 0);
+  ASSERT_EQ(DxLib_End(), 0);
+  struct sigaction current {};
+  sigaction(SIGHUP, nullptr, &current);
+  EXPECT_EQ(current.sa_handler, SIG_IGN);
+  std::signal(SIGHUP, SIG_DFL);
+  ASSERT_EQ(DxLib_Init(), 0);
 }
 
 #if !defined(__SANITIZE_THREAD__)

@@ -1,4 +1,5 @@
-// The conversion of the game's Shift-JIS texts to UTF-8.
+// The conversion of the game's Shift-JIS texts to UTF-8, for SDL and the
+// fonts and for the terminal.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "DxLib.h"
 #include "ShiftJis.hpp"
 
 using DxLib::Internal::CharLength;
@@ -75,6 +77,27 @@ TEST(ShiftJis, BrokenBytesBecomeReplacementCharacters) {
   EXPECT_EQ(ToUtf8(nullptr, 5), "");
 }
 
+// For the terminal, a broken character keeps its bytes, escaped: a report
+// must not lose what it names. ASCII is left byte for byte.
+TEST(ShiftJis, TerminalTextEscapesWhatIsNoCharacter) {
+  const struct {
+    std::string shiftJis;
+    std::string shown;
+  } cases[] = {
+      {"", ""},
+      {"Error #0 indicated at\t\\x41", "Error #0 indicated at\t\\x41"},
+      {"file == \"image/プロペット（その１）.png\"", U8(u8"file == \"image/プロペット（その１）.png\"")},
+      {"ソ表\\", U8(u8"ソ表\\")},
+      {"\xB1\xDF", U8(u8"ｱﾟ")},
+      {"ab\x83", "ab\\x83"},                      // a lone lead byte at the end
+      {"\x81\x20x", "\\x81 x"},                   // an invalid pair keeps its second byte
+      {"\x80\xFF\xFD", "\\x80\\xff\\xfd"},
+      {"\x85\x9F!", "\\x85\\x9f!"},               // one broken character of two bytes
+      {"\xFC\xFC\x83\x5C", "\\xfc\\xfc" + U8(u8"ソ")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DxLib::ToTerminalText(c.shiftJis), c.shown) << c.shown;
+}
+
 TEST(ShiftJis, SafeFromManyThreads) {
   std::vector<std::thread> threads;
   std::vector<int> failures(4, 0);
@@ -83,6 +106,9 @@ TEST(ShiftJis, SafeFromManyThreads) {
       for (int i = 0; i < 300; ++i) {
         const std::string text = "連鎖" + std::to_string(i % 50 + t);
         if (ToUtf8(text) != U8(u8"連鎖") + std::to_string(i % 50 + t)) ++failures[static_cast<std::size_t>(t)];
+        if (DxLib::ToTerminalText(text + "\x83") != U8(u8"連鎖") + std::to_string(i % 50 + t) + "\\x83") {
+          ++failures[static_cast<std::size_t>(t)];
+        }
       }
     });
   }

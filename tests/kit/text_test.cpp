@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,56 @@ TEST_F(TextTest, GlyphsAreRenderedOnce) {
   EXPECT_EQ(font->Glyph(DxLib::Internal::Renderer(), U' ').texture, nullptr);  // no ink, no texture
 }
 
+// The glyphs of a size share a few page textures, and each draws exactly as
+// SDL_ttf renders it, also from a page filled after others.
+TEST_F(TextTest, GlyphsShareTheirPagesAndDrawAsRendered) {
+  using DxLib::Internal::Renderer;
+  constexpr int kSize = 50;
+  DxLib::Internal::Font* font = DxLib::Internal::Fonts().BySize(kSize);
+  ASSERT_NE(font, nullptr);
+  std::u32string kanji;
+  for (char32_t c = U'\u4E00'; kanji.size() < 300; ++c) kanji.push_back(c);
+  std::set<SDL_Texture*> pages;
+  for (char32_t c : kanji) pages.insert(font->Glyph(Renderer(), c).texture);
+  EXPECT_GT(pages.size(), 1u);
+  EXPECT_LT(pages.size(), kanji.size() / 10);
+
+  const DxLib::Internal::FaceFile* face = DxLib::Internal::JapaneseFace();
+  ASSERT_NE(face, nullptr);
+  TTF_Font* ttf = TTF_OpenFontIndex(face->path.c_str(), kSize, face->index);
+  ASSERT_NE(ttf, nullptr);
+  for (char32_t c : {kanji.front(), kanji.back(), U'あ', U'g'}) {
+    // The kit's glyph at the top, SDL_ttf's own image of it below.
+    ClearDrawScreen();
+    const std::u32string one(1, c);
+    font->Draw(Renderer(), 10, 10, one, SDL_Color{255, 200, 100, 255}, 180);
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    TTF_GlyphMetrics32(ttf, c, &minx, &maxx, &miny, &maxy, &advance);
+    SDL_Surface* surface = TTF_RenderGlyph32_Blended(ttf, c, SDL_Color{255, 255, 255, 255});
+    ASSERT_NE(surface, nullptr);
+    SDL_Texture* own = SDL_CreateTextureFromSurface(Renderer(), surface);
+    ASSERT_NE(own, nullptr);
+    SDL_SetTextureBlendMode(own, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(own, 255, 200, 100);
+    SDL_SetTextureAlphaMod(own, 180);
+    const SDL_Rect where{10 + std::min(0, minx), 300, surface->w, surface->h};
+    SDL_RenderCopy(Renderer(), own, nullptr, &where);
+    const DxTest::Frame frame = DxTest::ReadFrame();
+    int differing = 0, ink = 0;
+    for (int y = 0; y < surface->h + 10; ++y) {
+      for (int x = 0; x < surface->w + 20; ++x) {
+        differing += frame.At(x, y) == frame.At(x, y + 290) ? 0 : 1;
+        ink += frame.At(x, y).r != 0 ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(differing, 0) << static_cast<long>(c);
+    EXPECT_GT(ink, 50) << static_cast<long>(c);
+    SDL_DestroyTexture(own);
+    SDL_FreeSurface(surface);
+  }
+  TTF_CloseFont(ttf);
+}
+
 // --------------------------------------------------------- quit question
 
 constexpr char kQuestion[] = "Tarvelleを終了しますか？";
@@ -293,6 +344,7 @@ TEST_F(TextTest, QuitQuestionIsDrawnAndEndedByKeysClicksCloseAndSignals) {
       {"close button", [] { DxTest::PushQuestionClose(); }, IDNO, 0},
       {"SIGTERM", [] { raise(SIGTERM); }, IDNO, SIGTERM},
       {"SIGINT", [] { raise(SIGINT); }, IDNO, SIGINT},
+      {"SIGHUP", [] { raise(SIGHUP); }, IDNO, SIGHUP},
   };
 
   ASSERT_EQ(SetWindowUserCloseEnableFlag(FALSE), 0);  // as the game leaves closing to itself

@@ -1,5 +1,6 @@
-// The kit's text and its quit question in a real window. test.sh runs these
-// on an Xvfb of its own; without a display they are skipped. For a look:
+// The kit's text, its quit question and its frames in a real window. test.sh
+// runs these on an Xvfb of its own; without a display they are skipped. For a
+// look:
 //
 //   TARVELLE_SHOTS=/tmp/shots xvfb-run -a -s "-screen 0 1280x800x24"
 //       build/<dir>/tests/kit_text_window_test
@@ -15,8 +16,13 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 #include "DxLib.h"
 #include "DxLibTest.h"
+#include "KitInternal.hpp"
 
 namespace {
 
@@ -120,6 +126,50 @@ TEST_F(TextWindowTest, QuitQuestionEndsOnAKeyAndOnASignal) {
     EXPECT_EQ(asked[0].shownBy, "drawn");
     EXPECT_EQ(GetTerminationSignal(), c.signal);
   }
+}
+
+// A frame the window shows already is not copied to it again, and the window
+// goes on showing it; a window that is exposed gets its picture again.
+TEST_F(TextWindowTest, AnUnchangedFrameStaysOnTheWindowWithoutACopy) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  ASSERT_EQ(SDL_GetWindowWMInfo(Internal::Window(), &info), SDL_TRUE);
+  ASSERT_EQ(info.subsystem, SDL_SYSWM_X11);
+  const ::Window window = info.info.x11.window;
+  ::Display* const x = XOpenDisplay(nullptr);
+  ASSERT_NE(x, nullptr);
+  const auto frames = [](int count, unsigned int colour) {
+    for (int i = 0; i < count; ++i) {
+      ClearDrawScreen();
+      DrawBox(100, 100, 200, 200, colour, TRUE);
+      DrawString(100, 220, "一時停止中です。", GetColor(255, 255, 255));
+      ScreenFlip();
+      ProcessMessage();
+    }
+  };
+  const auto shownColour = [&] {
+    XImage* image = XGetImage(x, window, 150, 150, 1, 1, AllPlanes, ZPixmap);
+    const unsigned long pixel = image != nullptr ? XGetPixel(image, 0, 0) & 0xFFFFFF : 0;
+    if (image != nullptr) XDestroyImage(image);
+    return pixel;
+  };
+  frames(30, GetColor(255, 0, 0));  // half a second: the window is mapped and shown by now
+  long shown = DxTest::ShownFrames();
+  frames(10, GetColor(255, 0, 0));
+  EXPECT_EQ(DxTest::ShownFrames() - shown, 0);
+  EXPECT_EQ(shownColour(), 0xFF0000u);
+
+  XClearArea(x, window, 0, 0, 0, 0, True);  // as when another window uncovers it
+  XFlush(x);
+  usleep(200 * 1000);
+  shown = DxTest::ShownFrames();
+  frames(10, GetColor(255, 0, 0));
+  EXPECT_EQ(DxTest::ShownFrames() - shown, 1);
+
+  frames(1, GetColor(0, 0, 255));
+  EXPECT_EQ(DxTest::ShownFrames() - shown, 2);
+  EXPECT_EQ(shownColour(), 0x0000FFu);
+  XCloseDisplay(x);
 }
 
 }  // namespace

@@ -6,11 +6,10 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "scripts/ScriptTools.hpp"
 #include "support/Process.hpp"
 
 namespace {
@@ -19,21 +18,12 @@ namespace fs = std::filesystem;
 using test_support::Child;
 using test_support::ChildSetup;
 using test_support::DescribeStatus;
+using script_test::LinkTools;
+using script_test::ReadAll;
+using script_test::WriteTool;
 
 const std::string kScript = std::string(reinterpret_cast<const char*>(u8"" TARVELLE_SOURCE_DIR)) +
                             "/scripts/install-deps.sh";
-
-void WriteTool(const fs::path& path, const std::string& body)
-{
-  std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
-  fs::permissions(path, fs::perms::owner_all);
-}
-
-std::string ReadAll(const fs::path& path)
-{
-  std::ifstream in(path);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 struct Machine {
   const char* name;
@@ -53,14 +43,7 @@ protected:
     fs::remove_all(m_dir);
     fs::create_directories(m_dir / "bin");
     // The script's own tools, and nothing else of this machine.
-    for (const char* tool : {"bash", "env", "grep"}) {
-      for (const char* dir : {"/usr/bin/", "/bin/"}) {
-        if (fs::exists(std::string(dir) + tool)) {
-          fs::create_symlink(std::string(dir) + tool, m_dir / "bin" / tool);
-          break;
-        }
-      }
-    }
+    LinkTools(m_dir / "bin", {"bash", "env", "grep"});
     const std::string log = (m_dir / "log").string();
     // apt-get notes its arguments and whether it may ask questions; sudo
     // notes its own and runs the command with a clean environment, as sudo's

@@ -85,7 +85,7 @@ int System_Body(const char* const& title, const int& width, const int& height, c
   if (kit.DxLib_Init() != 0) {
     // Without a window there is nothing to play; say so rather than end as
     // if the player had quit.
-    std::fprintf(stderr, "%s: the kit could not be started\n", title);
+    std::fprintf(stderr, "%s: the kit could not be started\n", DxLib::ToTerminalText(title).c_str());
     kit.DxLib_End();
     return 1;
   }
@@ -113,8 +113,9 @@ int System_Body(const char* const& title, const int& width, const int& height, c
     end();
     throw;
   }
-  // SIGINT and SIGTERM end the loop like a quit; the status then says so, as
-  // a shell expects of a program such a signal ended: 128 plus its number.
+  // SIGINT, SIGTERM and SIGHUP end the loop like a quit; the status then says
+  // so, as a shell expects of a program such a signal ended: 128 plus its
+  // number.
   const int signal = DxLib::GetTerminationSignal();
   end();
   return signal != 0 ? 128 + signal : 0;

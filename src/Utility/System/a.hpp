@@ -34,8 +34,8 @@ SystemKit& to_SystemKit();
 // Sets up the kit, runs the main loop from the mode "opening" until the mode
 // is "finished", the user answers yes to the quit question or the kit fails a
 // frame, and shuts the kit down. Returns the program's exit status: 0; 1 when
-// the kit could not be started (told on standard error); 130 or 143 when
-// SIGINT or SIGTERM ended the loop. An exception that escapes a screen leaves
+// the kit could not be started (told on standard error); 130, 143 or 129 when
+// SIGINT, SIGTERM or SIGHUP ended the loop. An exception that escapes a screen leaves
 // System after the kit was shut down; its report is already on standard
 // output. Whatever the way out, every search of a computer opponent has been
 // stopped and joined before the kit is shut down, so none is left running

@@ -45,6 +45,7 @@ TEST_F(ImageTest, LoadsOnceAndTheHandleNeverMoves)
   EXPECT_GT(w, 0);
 }
 
+// The report names the path as the game holds it, read back in UTF-8.
 TEST_F(ImageTest, AMissingFileIsReportedAndThrows)
 {
   const std::string path = "image/ない.png";
@@ -55,7 +56,9 @@ TEST_F(ImageTest, AMissingFileIsReportedAndThrows)
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             test_support::IllegalImputReport(report, "../Utility/Display/Image/a.cpp", 13,
                                              "void ImageHolder::LoadImageA(const string&)",
-                                             "      with a parameter `file == \"" + path + "\"'")
+                                             "      with a parameter `file == \""
+                                                 + std::string(reinterpret_cast<const char*>(u8"image/ない.png"))
+                                                 + "\"'")
                 + test_support::SolvedLines(error));
   EXPECT_EQ(Entries(path), 0);
 }

@@ -139,6 +139,7 @@ inline SystemKit LoggingKit() {
 class SystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    std::signal(SIGHUP, SIG_DFL);  // whatever this program was started with, as a game in a terminal
     DxLib::Test::Reset();
     DxLib::Test::SetHeadless(true);
     DxLib::Test::SetRandomSeed(7u);

@@ -154,7 +154,7 @@ TEST_F(SystemTest, CloseAnsweredNoGoesOnAndYesEndsAfterTheNextFlip) {
 // A signal ends the loop at the next ProcessMessage, shuts the kit down as a
 // quit does and gives the status a shell expects: 128 plus the signal.
 TEST_F(SystemTest, ATerminationSignalEndsTheLoopWithoutAskingAndWithItsStatus) {
-  for (const auto& [signal, status] : {std::pair{SIGTERM, 143}, std::pair{SIGINT, 130}}) {
+  for (const auto& [signal, status] : {std::pair{SIGTERM, 143}, std::pair{SIGINT, 130}, std::pair{SIGHUP, 129}}) {
     SCOPED_TRACE(signal);
     ScriptOfRun().signalAt = 3;
     ScriptOfRun().signal = signal;
