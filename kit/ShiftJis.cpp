@@ -18,15 +18,11 @@ constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 // the frame's path without growing without limit on ever-changing numbers.
 constexpr std::size_t kCacheLimit = 4096;
 
+// Never destroyed (see TheConverter), so the iconv handle is never closed.
 struct Converter {
   std::mutex mutex;
-  iconv_t handle = reinterpret_cast<iconv_t>(-1);
+  iconv_t handle = iconv_open("UTF-8", "CP932");
   std::unordered_map<std::string, std::string> cache;
-
-  Converter() { handle = iconv_open("UTF-8", "CP932"); }
-  ~Converter() {
-    if (handle != reinterpret_cast<iconv_t>(-1)) iconv_close(handle);
-  }
 
   // One character of 1 or 2 bytes; false when iconv cannot map it.
   bool ConvertOne(const char* bytes, std::size_t length, std::string& out) {
@@ -90,8 +86,11 @@ void Escape(std::string& out, const char* bytes, std::size_t count) {
 }
 
 Converter& TheConverter() {
-  static Converter converter;
-  return converter;
+  // Leaked on purpose, as the error lock is: every report line passes
+  // through here, and a report may still come from a thread or from a
+  // static's destructor while the statics are destroyed.
+  static Converter* const converter = new Converter;
+  return *converter;
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // rule. Numbers are read relative to the counters, which never reset.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <functional>
 
 #include "Error/BreakPoint/a_Body.hpp"
@@ -12,6 +15,7 @@
 #include "Utility/GlobalVariable/a_Body.hpp"
 #include "Utility/VLArray/a_Body.hpp"
 #include "support/ErrorReports.hpp"
+#include "support/Process.hpp"
 
 using namespace test_support;
 using testing::internal::CaptureStdout;
@@ -360,6 +364,30 @@ TEST_F(ErrorReport, ReportsAreWrittenInUtf8)
                   + SolvedLines(error))
         << c.shown;
   }
+}
+
+// A report may come from a static's destructor, or from a thread, while the
+// statics are destroyed at exit; the line still reaches the terminal in
+// UTF-8, and the program ends as it would have. The reporter is built before
+// the first report, so it is destroyed after everything built for reports.
+TEST(LateReport, MadeWhileTheStaticsAreDestroyedIsPrinted)
+{
+  if (std::getenv("TARVELLE_LATE_REPORT")) {
+    static const struct Reporter {
+      ~Reporter() { IndicateLine("最後の報告"); }
+    } reporter;
+    IndicateLine("最初の報告");
+    return;
+  }
+  Child child(ThisProgram(), ChildSetup{{"--gtest_filter=LateReport.*"}, {"TARVELLE_LATE_REPORT=1"}, {}, "", true});
+  ASSERT_TRUE(child.Started());
+  const int status = child.Wait();
+  const std::string output = child.StandardError();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << DescribeStatus(status) << ":\n" << output;
+  const std::string first = reinterpret_cast<const char*>(u8"最初の報告\n");
+  const std::string last = reinterpret_cast<const char*>(u8"最後の報告\n");
+  ASSERT_NE(output.find(first), std::string::npos) << output;
+  EXPECT_NE(output.find(last, output.find(first)), std::string::npos) << output;
 }
 
 }  // namespace
