@@ -156,9 +156,11 @@ int CreateFontToHandle(const char* fontName, int size, int thick, int fontType =
                        int edgeSize = -1, int italic = FALSE, int handle = -1);
 
 // A text for standard output or standard error, which a terminal reads as
-// UTF-8: the Shift-JIS text converted, ASCII byte for byte, and a byte that
-// is no Shift-JIS character written as \x and two hex digits, so that
-// nothing of the text is lost. Any thread may call it, at any time.
+// UTF-8: the Shift-JIS text converted, ASCII byte for byte but for the
+// backslash, which is doubled (\\), and a byte that is no Shift-JIS character
+// written as \x and two lower-case hex digits (\x83). No text converts to an
+// escape, so nothing of the text is lost and none is mistaken for another.
+// Any thread may call it, at any time, also while statics are destroyed.
 std::string ToTerminalText(std::string_view shiftJis);
 
 }  // namespace DxLib

@@ -18,6 +18,25 @@ constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 // the frame's path without growing without limit on ever-changing numbers.
 constexpr std::size_t kCacheLimit = 4096;
 
+// What stands for the bytes of a broken character: the replacement
+// character where a text is drawn or names a file, the bytes themselves,
+// escaped, where it is read on a terminal.
+enum class Broken { Replace, Escape };
+
+void WriteBroken(std::string& out, const char* bytes, std::size_t count, Broken broken) {
+  if (broken == Broken::Replace) {
+    out += kReplacement;
+    return;
+  }
+  static constexpr char kDigits[] = "0123456789abcdef";
+  for (std::size_t k = 0; k < count; ++k) {
+    const auto byte = static_cast<unsigned char>(bytes[k]);
+    out += "\\x";
+    out.push_back(kDigits[byte >> 4]);
+    out.push_back(kDigits[byte & 0xF]);
+  }
+}
+
 // Never destroyed (see TheConverter), so the iconv handle is never closed.
 struct Converter {
   std::mutex mutex;
@@ -40,8 +59,6 @@ struct Converter {
     return true;
   }
 
-  // `broken` writes what stands for the bytes of a broken character.
-  template <class Broken>
   std::string Convert(const char* bytes, std::size_t count, Broken broken) {
     std::string out;
     out.reserve(count * 3 / 2 + 4);
@@ -49,13 +66,16 @@ struct Converter {
     while (i < count) {
       const auto lead = static_cast<unsigned char>(bytes[i]);
       if (lead < 0x80) {  // ASCII, including NUL, maps to itself
+        // Escaped, a backslash of the text itself is doubled, so that no
+        // text reads like the escape of a broken byte.
+        if (lead == '\\' && broken == Broken::Escape) out.push_back('\\');
         out.push_back(static_cast<char>(lead));
         ++i;
         continue;
       }
       const std::size_t length = CharLength(lead);
       if (i + length > count) {  // a lead byte cut off at the end
-        broken(out, bytes + i, 1);
+        WriteBroken(out, bytes + i, 1, broken);
         break;
       }
       if (!ConvertOne(bytes + i, length, out)) {
@@ -63,7 +83,7 @@ struct Converter {
         // second byte is ASCII: that one is kept, as it may be a real "\\" or
         // letter after a stray lead byte.
         const std::size_t skipped = (length == 2 && static_cast<unsigned char>(bytes[i + 1]) >= 0x80) ? 2 : 1;
-        broken(out, bytes + i, skipped);
+        WriteBroken(out, bytes + i, skipped, broken);
         i += skipped;
         continue;
       }
@@ -72,18 +92,6 @@ struct Converter {
     return out;
   }
 };
-
-void Replace(std::string& out, const char*, std::size_t) { out += kReplacement; }
-
-void Escape(std::string& out, const char* bytes, std::size_t count) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  for (std::size_t k = 0; k < count; ++k) {
-    const auto byte = static_cast<unsigned char>(bytes[k]);
-    out += "\\x";
-    out.push_back(kDigits[byte >> 4]);
-    out.push_back(kDigits[byte & 0xF]);
-  }
-}
 
 Converter& TheConverter() {
   // Leaked on purpose, as the error lock is: every report line passes
@@ -105,7 +113,7 @@ std::string ToUtf8(const char* bytes, std::size_t count) {
   std::string key(bytes, count);
   std::lock_guard lock(converter.mutex);
   if (auto found = converter.cache.find(key); found != converter.cache.end()) return found->second;
-  std::string converted = converter.Convert(bytes, count, Replace);
+  std::string converted = converter.Convert(bytes, count, Broken::Replace);
   if (converter.cache.size() >= kCacheLimit) converter.cache.clear();
   converter.cache.emplace(std::move(key), converted);
   return converted;
@@ -120,11 +128,11 @@ namespace DxLib {
 using namespace Internal;
 
 std::string ToTerminalText(std::string_view bytes) {
-  const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
-  if (std::all_of(bytes.begin(), bytes.end(), ascii)) return std::string(bytes);
+  const auto plain = [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != '\\'; };
+  if (std::all_of(bytes.begin(), bytes.end(), plain)) return std::string(bytes);
   Converter& converter = TheConverter();
   std::lock_guard lock(converter.mutex);
-  return converter.Convert(bytes.data(), bytes.size(), Escape);
+  return converter.Convert(bytes.data(), bytes.size(), Broken::Escape);
 }
 
 }  // namespace DxLib

@@ -348,7 +348,8 @@ TEST_F(ErrorReport, ReportsAreWrittenInUtf8)
       {"image/プロペット（その１）.png",
        reinterpret_cast<const char*>(u8"image/プロペット（その１）.png")},
       {"ソ表", reinterpret_cast<const char*>(u8"ソ表")},  // trail bytes 0x5C are no backslash
-      {"C:\\dir\\x83", "C:\\dir\\x83"},           // ASCII goes out byte for byte
+      {"C:/dir/x83", "C:/dir/x83"},                 // ASCII goes out byte for byte
+      {"C:\\dir\\x83", "C:\\\\dir\\\\x83"},       // but for a backslash, doubled
       {"ab\x83", "ab\\x83"},                         // a lead byte cut off at the end
       {"\x85\x9F!", "\\x85\\x9f!"},                 // a pair that is no character
   };

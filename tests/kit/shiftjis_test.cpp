@@ -78,16 +78,20 @@ TEST(ShiftJis, BrokenBytesBecomeReplacementCharacters) {
 }
 
 // For the terminal, a broken character keeps its bytes, escaped: a report
-// must not lose what it names. ASCII is left byte for byte.
+// must not lose what it names. ASCII is left byte for byte, but for the
+// backslash, doubled so that no text reads like an escape.
 TEST(ShiftJis, TerminalTextEscapesWhatIsNoCharacter) {
   const struct {
     std::string shiftJis;
     std::string shown;
   } cases[] = {
       {"", ""},
-      {"Error #0 indicated at\t\\x41", "Error #0 indicated at\t\\x41"},
+      {"Error #0 indicated at\t\\x41", "Error #0 indicated at\t\\\\x41"},
       {"file == \"image/プロペット（その１）.png\"", U8(u8"file == \"image/プロペット（その１）.png\"")},
-      {"ソ表\\", U8(u8"ソ表\\")},
+      {"ソ表\\", U8(u8"ソ表") + "\\\\"},              // trail bytes 0x5C are no backslash
+      {"C:\\dir\\x83", "C:\\\\dir\\\\x83"},
+      {"\\x83 \x83", "\\\\x83 \\x83"},              // the text \x83, then the byte 0x83
+      {"\x85\\", "\\x85\\\\"},                     // an unmapped pair keeps its backslash
       {"\xB1\xDF", U8(u8"ｱﾟ")},
       {"ab\x83", "ab\\x83"},                      // a lone lead byte at the end
       {"\x81\x20x", "\\x81 x"},                   // an invalid pair keeps its second byte
@@ -96,6 +100,8 @@ TEST(ShiftJis, TerminalTextEscapesWhatIsNoCharacter) {
       {"\xFC\xFC\x83\x5C", "\\xfc\\xfc" + U8(u8"ソ")},
   };
   for (const auto& c : cases) EXPECT_EQ(DxLib::ToTerminalText(c.shiftJis), c.shown) << c.shown;
+  // The four characters \x83 and the byte 0x83 no longer print alike.
+  EXPECT_NE(DxLib::ToTerminalText("\\x83"), DxLib::ToTerminalText("\x83"));
 }
 
 TEST(ShiftJis, SafeFromManyThreads) {
