@@ -61,6 +61,20 @@ FaceLookup& TheFace() {
 
 bool g_ttfStarted = false;
 
+// A pixel of nothing between neighbours on a page, so that no glyph ever
+// samples another's edge.
+constexpr int kGlyphGap = 1;
+
+// The side of the pages a font's glyphs share: two rows of two glyphs with
+// their gaps. SDL_ttf renders a glyph a line high, or a pixel higher where
+// the rounding of its outline spills over, and never wider than that (so
+// every Shift-JIS character renders in IPAGothic at the sizes tried, 16 to
+// 400); a glyph that is bigger all the same gets a page of its own.
+int SharedPageSide(int lineHeight) {
+  const int glyphSide = lineHeight + 1;
+  return std::max(kGlyphPageSide, 2 * (glyphSide + kGlyphGap));
+}
+
 }  // namespace
 
 const FaceFile* JapaneseFace() {
@@ -108,8 +122,11 @@ void TextEnd() {
 
 // ---------------------------------------------------------------- Font
 
-Font::Font(TTF_Font* ttf, int size)
-    : ttf_(ttf), size_(size), height_(TTF_FontHeight(ttf)), pageSide_(std::max(kGlyphPageSide, 2 * height_)) {
+Font::Font(TTF_Font* ttf, int size, int pageSide)
+    : ttf_(ttf),
+      size_(size),
+      height_(TTF_FontHeight(ttf)),
+      pageSide_(pageSide > 0 ? pageSide : SharedPageSide(height_)) {
   // Widths are sums of advances; kerning would make a text wider or
   // narrower than its characters measured one by one.
   TTF_SetFontKerning(ttf_, 0);
@@ -160,42 +177,61 @@ const GlyphImage& Font::Glyph(SDL_Renderer* renderer, char32_t codePoint) {
 }
 
 void Font::Store(SDL_Renderer* renderer, SDL_Surface* rendered, GlyphImage& image) {
-  // A pixel of nothing between neighbours, so that no glyph ever samples
-  // another's edge.
-  constexpr int kGap = 1;
   const int width = rendered->w, height = rendered->h;
-  if (width + kGap > pageSide_ || height + kGap > pageSide_) return;
-  if (shelfX_ + width + kGap > pageSide_) {  // the row is full: start the next
-    shelfY_ += shelfHeight_;
-    shelfX_ = 0;
-    shelfHeight_ = 0;
+  const bool shared = width + kGlyphGap <= pageSide_ && height + kGlyphGap <= pageSide_;
+  SDL_Rect where{0, 0, width, height};
+  SDL_Texture* page = nullptr;
+  if (!shared) {
+    // No face we know renders a glyph this big, but one that does is drawn
+    // all the same, from a page of its own.
+    page = NewPage(renderer, width, height);
+  } else {
+    if (shelfX_ + width + kGlyphGap > pageSide_) {  // the row is full: start the next
+      shelfY_ += shelfHeight_;
+      shelfX_ = 0;
+      shelfHeight_ = 0;
+    }
+    if (!shelfPage_ || shelfY_ + height + kGlyphGap > pageSide_) {
+      shelfPage_ = NewPage(renderer, pageSide_, pageSide_);
+      shelfX_ = shelfY_ = shelfHeight_ = 0;
+    }
+    page = shelfPage_;
+    where.x = shelfX_;
+    where.y = shelfY_;
   }
-  if (pages_.empty() || shelfY_ + height + kGap > pageSide_) {
-    SDL_Texture* page = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pageSide_,
-                                          pageSide_);
-    if (!page) return;
-    // A new texture holds anything: start from transparent everywhere.
-    const std::vector<Uint32> clear(static_cast<std::size_t>(pageSide_) * pageSide_, 0);
-    SDL_UpdateTexture(page, nullptr, clear.data(), pageSide_ * 4);
-    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
-    pages_.push_back(page);
-    shelfX_ = shelfY_ = shelfHeight_ = 0;
-  }
+  if (!page) return;
   // SDL_ttf renders blended glyphs as ARGB8888 already; convert anything else.
   SDL_Surface* pixels = rendered->format->format == SDL_PIXELFORMAT_ARGB8888
                             ? rendered
                             : SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!pixels) return;
-  const SDL_Rect where{shelfX_, shelfY_, width, height};
-  const bool stored = SDL_UpdateTexture(pages_.back(), &where, pixels->pixels, pixels->pitch) == 0;
+  const bool stored = SDL_UpdateTexture(page, &where, pixels->pixels, pixels->pitch) == 0;
   if (pixels != rendered) SDL_FreeSurface(pixels);
   if (!stored) return;
-  shelfX_ += width + kGap;
-  shelfHeight_ = std::max(shelfHeight_, height + kGap);
-  image.texture = pages_.back();
+  if (shared) {
+    shelfX_ += width + kGlyphGap;
+    shelfHeight_ = std::max(shelfHeight_, height + kGlyphGap);
+  }
+  image.texture = page;
   image.source = where;
   image.width = width;
   image.height = height;
+}
+
+SDL_Texture* Font::NewPage(SDL_Renderer* renderer, int width, int height) {
+  SDL_Texture* page =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!page) {
+    std::fprintf(stderr, "Tarvelle: no texture of %dx%d for the glyphs of font size %d: %s\n", width, height,
+                 size_, SDL_GetError());
+    return nullptr;
+  }
+  // A new texture holds anything: start from transparent everywhere.
+  const std::vector<Uint32> clear(static_cast<std::size_t>(width) * height, 0);
+  SDL_UpdateTexture(page, nullptr, clear.data(), width * 4);
+  SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
+  pages_.push_back(page);
+  return page;
 }
 
 int Font::Draw(SDL_Renderer* renderer, int x, int y, std::u32string_view text, SDL_Color colour,
@@ -217,6 +253,7 @@ int Font::Draw(SDL_Renderer* renderer, int x, int y, std::u32string_view text, S
 void Font::ReleaseTextures() {
   for (SDL_Texture* page : pages_) SDL_DestroyTexture(page);
   pages_.clear();
+  shelfPage_ = nullptr;
   shelfX_ = shelfY_ = shelfHeight_ = 0;
   glyphs_.clear();
   glyphRenderer_ = nullptr;

@@ -60,15 +60,17 @@ struct GlyphImage {
   int height = 0;
 };
 
-// Glyph pages are this many pixels square, or twice a line's height for a
-// font so big that a page would hold too few of its glyphs.
+// Glyph pages are this many pixels square, or larger for a font so big that
+// a page of this side would not hold two rows of two of its glyphs.
 inline constexpr int kGlyphPageSide = 512;
 
 // The face at one pixel size. Advances and glyph images are cached on first
 // use, so measuring or drawing a text again costs lookups only.
 class Font {
  public:
-  Font(TTF_Font* ttf, int size);
+  // Takes `ttf` over. `pageSide` is the side of the pages the glyphs share;
+  // 0 for the side that holds two rows of two of the font's glyphs.
+  Font(TTF_Font* ttf, int size, int pageSide = 0);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
@@ -90,10 +92,14 @@ class Font {
   void ReleaseTextures();
 
  private:
-  // Copies a rendered glyph into the last page, or into a new page when the
-  // last is full, and says where in `image`. Without a texture to put it in,
+  // Copies a rendered glyph into the page being filled, or into a new page
+  // when that one is full, or into a page of its own when it is too big to
+  // share one, and says where in `image`. Without a texture to put it in,
   // `image` is left without one and the glyph draws nothing.
   void Store(SDL_Renderer* renderer, SDL_Surface* surface, GlyphImage& image);
+  // A new transparent page of that size, kept in `pages_`; null (said on
+  // standard error) when the renderer cannot make it.
+  SDL_Texture* NewPage(SDL_Renderer* renderer, int width, int height);
 
   TTF_Font* ttf_;
   int size_;
@@ -101,10 +107,11 @@ class Font {
   std::unordered_map<char32_t, int> advances_;
   std::unordered_map<char32_t, GlyphImage> glyphs_;
   SDL_Renderer* glyphRenderer_ = nullptr;
-  // The textures the glyphs are in. Glyphs fill the last page in rows
-  // (shelves) from the top left: the current row starts at `shelfY_`, is
-  // `shelfHeight_` high so far, and is filled up to `shelfX_`.
+  // The textures the glyphs are in. Glyphs fill `shelfPage_`, the page being
+  // filled, in rows (shelves) from the top left: the current row starts at
+  // `shelfY_`, is `shelfHeight_` high so far, and is filled up to `shelfX_`.
   std::vector<SDL_Texture*> pages_;
+  SDL_Texture* shelfPage_ = nullptr;
   int pageSide_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
 };

@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Font.hpp"
@@ -28,17 +29,28 @@ using kit_test::KitTest;
 using kit_test::Pixel;
 using kit_test::Rgba;
 
+// SDL_ttf's own rendering of the face at a size, apart from the kit's fonts.
+struct ReferenceFont {
+  TTF_Font* ttf = nullptr;
+  explicit ReferenceFont(int size) {
+    const DxLib::Internal::FaceFile* face = DxLib::Internal::JapaneseFace();
+    if (face) ttf = TTF_OpenFontIndex(face->path.c_str(), size, face->index);
+  }
+  ~ReferenceFont() {
+    if (ttf) TTF_CloseFont(ttf);
+  }
+  ReferenceFont(const ReferenceFont&) = delete;
+  ReferenceFont& operator=(const ReferenceFont&) = delete;
+};
+
 // The face's own advance of a code point at a pixel size, read with SDL_ttf
 // apart from the kit's cache.
 int FaceAdvance(int size, char32_t c) {
-  const DxLib::Internal::FaceFile* face = DxLib::Internal::JapaneseFace();
-  if (!face) return -1;
-  TTF_Font* font = TTF_OpenFontIndex(face->path.c_str(), size, face->index);
-  if (!font) return -1;
-  TTF_SetFontKerning(font, 0);
+  const ReferenceFont font(size);
+  if (!font.ttf) return -1;
+  TTF_SetFontKerning(font.ttf, 0);
   int minx, maxx, miny, maxy, advance = -1;
-  TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &advance);
-  TTF_CloseFont(font);
+  TTF_GlyphMetrics32(font.ttf, c, &minx, &maxx, &miny, &maxy, &advance);
   return advance;
 }
 
@@ -271,6 +283,57 @@ TEST_F(TextTest, GlyphsAreRenderedOnce) {
   EXPECT_EQ(font->Glyph(DxLib::Internal::Renderer(), U' ').texture, nullptr);  // no ink, no texture
 }
 
+// The pixels of a rectangle of the back buffer, row by row.
+std::vector<Uint32> ReadRect(const SDL_Rect& rect) {
+  std::vector<Uint32> argb(static_cast<std::size_t>(rect.w) * rect.h);
+  EXPECT_EQ(SDL_RenderReadPixels(DxLib::Internal::Renderer(), &rect, SDL_PIXELFORMAT_ARGB8888, argb.data(),
+                                 rect.w * 4),
+            0);
+  return argb;
+}
+
+// Draws `c` with the kit's font, then SDL_ttf's own image of it in the same
+// place, tint and alpha, each on a cleared screen: the two must be the same,
+// pixel for pixel, over the glyph's line and a margin around it. Returns the
+// inked pixels the kit drew.
+int ExpectDrawnAsRendered(DxLib::Internal::Font& font, TTF_Font* reference, char32_t c) {
+  using DxLib::Internal::Renderer;
+  constexpr int kMargin = 10;
+  constexpr Uint8 kAlpha = 180;
+  const int side = font.Height() + 1 + 2 * kMargin;
+  const SDL_Rect area{0, 0, std::min(side, kit_test::kWidth), std::min(side, kit_test::kHeight)};
+  ClearDrawScreen();
+  font.Draw(Renderer(), kMargin, kMargin, std::u32string(1, c), SDL_Color{255, 200, 100, 255}, kAlpha);
+  const std::vector<Uint32> drawn = ReadRect(area);
+
+  ClearDrawScreen();
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+  TTF_GlyphMetrics32(reference, c, &minx, &maxx, &miny, &maxy, &advance);
+  SDL_Surface* surface = TTF_RenderGlyph32_Blended(reference, c, SDL_Color{255, 255, 255, 255});
+  EXPECT_NE(surface, nullptr) << static_cast<long>(c);
+  if (!surface) return 0;
+  SDL_Texture* own = SDL_CreateTextureFromSurface(Renderer(), surface);
+  EXPECT_NE(own, nullptr) << static_cast<long>(c);
+  if (own) {
+    SDL_SetTextureBlendMode(own, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(own, 255, 200, 100);
+    SDL_SetTextureAlphaMod(own, kAlpha);
+    const SDL_Rect where{kMargin + std::min(0, minx), kMargin, surface->w, surface->h};
+    SDL_RenderCopy(Renderer(), own, nullptr, &where);
+    SDL_DestroyTexture(own);
+  }
+  SDL_FreeSurface(surface);
+  const std::vector<Uint32> rendered = ReadRect(area);
+
+  int differing = 0, ink = 0;
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    differing += drawn[i] == rendered[i] ? 0 : 1;
+    ink += (drawn[i] & 0xFFFFFF) != 0 ? 1 : 0;
+  }
+  EXPECT_EQ(differing, 0) << static_cast<long>(c);
+  return ink;
+}
+
 // The glyphs of a size share a few page textures, and each draws exactly as
 // SDL_ttf renders it, also from a page filled after others.
 TEST_F(TextTest, GlyphsShareTheirPagesAndDrawAsRendered) {
@@ -285,40 +348,60 @@ TEST_F(TextTest, GlyphsShareTheirPagesAndDrawAsRendered) {
   EXPECT_GT(pages.size(), 1u);
   EXPECT_LT(pages.size(), kanji.size() / 10);
 
-  const DxLib::Internal::FaceFile* face = DxLib::Internal::JapaneseFace();
-  ASSERT_NE(face, nullptr);
-  TTF_Font* ttf = TTF_OpenFontIndex(face->path.c_str(), kSize, face->index);
-  ASSERT_NE(ttf, nullptr);
+  const ReferenceFont reference(kSize);
+  ASSERT_NE(reference.ttf, nullptr);
   for (char32_t c : {kanji.front(), kanji.back(), U'あ', U'g'}) {
-    // The kit's glyph at the top, SDL_ttf's own image of it below.
-    ClearDrawScreen();
-    const std::u32string one(1, c);
-    font->Draw(Renderer(), 10, 10, one, SDL_Color{255, 200, 100, 255}, 180);
-    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    TTF_GlyphMetrics32(ttf, c, &minx, &maxx, &miny, &maxy, &advance);
-    SDL_Surface* surface = TTF_RenderGlyph32_Blended(ttf, c, SDL_Color{255, 255, 255, 255});
-    ASSERT_NE(surface, nullptr);
-    SDL_Texture* own = SDL_CreateTextureFromSurface(Renderer(), surface);
-    ASSERT_NE(own, nullptr);
-    SDL_SetTextureBlendMode(own, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(own, 255, 200, 100);
-    SDL_SetTextureAlphaMod(own, 180);
-    const SDL_Rect where{10 + std::min(0, minx), 300, surface->w, surface->h};
-    SDL_RenderCopy(Renderer(), own, nullptr, &where);
-    const DxTest::Frame frame = DxTest::ReadFrame();
-    int differing = 0, ink = 0;
-    for (int y = 0; y < surface->h + 10; ++y) {
-      for (int x = 0; x < surface->w + 20; ++x) {
-        differing += frame.At(x, y) == frame.At(x, y + 290) ? 0 : 1;
-        ink += frame.At(x, y).r != 0 ? 1 : 0;
-      }
-    }
-    EXPECT_EQ(differing, 0) << static_cast<long>(c);
-    EXPECT_GT(ink, 50) << static_cast<long>(c);
-    SDL_DestroyTexture(own);
-    SDL_FreeSurface(surface);
+    EXPECT_GT(ExpectDrawnAsRendered(*font, reference.ttf, c), 50) << static_cast<long>(c);
   }
-  TTF_CloseFont(ttf);
+}
+
+// At every size a font may have, a page holds at least two rows of two
+// glyphs with their gaps, so forty distinct kanji take at most ten pages.
+// (From a line of 256 pixels up, a page used to hold one glyph alone.)
+TEST_F(TextTest, GlyphsOfEverySizeShareTheirPages) {
+  using DxLib::Internal::Renderer;
+  const std::u32string kanji = U"亜唖娃阿哀愛挨姶逢葵茜穐悪握渥旭葦芦鯵梓圧斡扱宛姐虻飴絢綾鮎或粟袷安庵按暗案闇鞍";
+  ASSERT_EQ(kanji.size(), 40u);
+  for (int size : {16, 50, 255, 256, DxLib::Internal::kMaxFontSize}) {
+    SCOPED_TRACE(size);
+    const int handle = CreateFontToHandle("large", size, 3, 2);
+    ASSERT_GE(handle, 1);
+    DxLib::Internal::Font* font = DxLib::Internal::Fonts().ByHandle(handle);
+    ASSERT_NE(font, nullptr);
+    std::set<SDL_Texture*> pages;
+    for (char32_t c : kanji) {
+      const DxLib::Internal::GlyphImage& glyph = font->Glyph(Renderer(), c);
+      ASSERT_NE(glyph.texture, nullptr) << static_cast<long>(c);
+      pages.insert(glyph.texture);
+    }
+    EXPECT_LE(pages.size(), kanji.size() / 4);
+
+    const ReferenceFont reference(size);
+    ASSERT_NE(reference.ttf, nullptr);
+    for (char32_t c : kanji) EXPECT_GT(ExpectDrawnAsRendered(*font, reference.ttf, c), size) << static_cast<long>(c);
+  }
+}
+
+// A glyph too big for the pages its font shares is not lost: it gets a page
+// of its own, and draws as any other.
+TEST_F(TextTest, AGlyphTooBigToShareAPageGetsOneOfItsOwn) {
+  using DxLib::Internal::Renderer;
+  constexpr int kSize = 50;
+  ReferenceFont opened(kSize);
+  ASSERT_NE(opened.ttf, nullptr);
+  DxLib::Internal::Font font(std::exchange(opened.ttf, nullptr), kSize, kSize / 2);
+  const ReferenceFont reference(kSize);
+  ASSERT_NE(reference.ttf, nullptr);
+  std::set<SDL_Texture*> pages;
+  for (char32_t c : std::u32string(U"亜あg")) {
+    const DxLib::Internal::GlyphImage& glyph = font.Glyph(Renderer(), c);
+    ASSERT_NE(glyph.texture, nullptr) << static_cast<long>(c);
+    EXPECT_EQ(glyph.source.x, 0);
+    EXPECT_EQ(glyph.source.y, 0);
+    pages.insert(glyph.texture);
+    EXPECT_GT(ExpectDrawnAsRendered(font, reference.ttf, c), 50) << static_cast<long>(c);
+  }
+  EXPECT_EQ(pages.size(), 3u);
 }
 
 // --------------------------------------------------------- quit question
